@@ -1,0 +1,260 @@
+#include "ByteStream.h"
+#include "Format.h"
+#include "orvex/bytecode/Bytecode.h"
+#include "orvex/ir/DialectBytecode.h"
+#include "orvex/ir/Interfaces.h"
+#include "orvex/ir/Verifier.h"
+#include "orvex/text/Parser.h"
+
+namespace orvex {
+namespace bytecode {
+namespace {
+
+/// Which locations the operations get: those that the file stores, or their offsets in it.
+enum class Locations { Stored, Offsets };
+
+/// Builds a module, not yet verified, from one file.
+class Reader final : public DialectBytecodeReader {
+ public:
+  Reader(StringRef bytes, Location file, Locations locations)
+      : context_(file.getContext()), in_(bytes, file), locations_(locations) {}
+
+  OwningOpRef<ModuleOp> readFile() {
+    Block holder;
+    if (readHeader() || readTables() || readRoot(holder)) return {};
+    ModuleOp module(&holder.front());
+    module->remove();
+    return module;
+  }
+
+  InFlightDiagnostic emitError(const Twine& message = {}) override {
+    return in_.emitError(message);
+  }
+
+  LogicalResult readAttribute(Attribute& attr) override {
+    return readEntry(attributes_, "attribute", attr);
+  }
+
+  LogicalResult readOptionalAttribute(Attribute& attr) override {
+    size_t index;
+    if (in_.readIndex(attributes_.size() + 1, "attribute", index)) return failure();
+    if (index) attr = attributes_[index - 1];
+    return success();
+  }
+
+ private:
+  /// A successor, which may be a block that comes later.
+  struct BlockUse {
+    size_t index;
+    size_t offset;
+    Block** slot;
+  };
+
+  ParseResult readHeader() {
+    StringRef magic;
+    uint64_t version;
+    if (in_.readBytes(kMagic.size(), magic)) return failure();
+    if (magic != kMagic) return emitError("not a bytecode file");
+    if (in_.readNumber(version)) return failure();
+    if (version == kVersion) return success();
+    return emitError() << "unsupported bytecode version " << version
+                       << "; this reader knows version " << kVersion;
+  }
+
+  /// `decode` turns a text into an entry, or into something false after an error.
+  ParseResult readTable(auto& table, auto decode) {
+    return in_.readList([&]() -> ParseResult {
+      StringRef text;
+      if (in_.readText(text)) return failure();
+      auto relocate = [&](Diagnostic& error) {
+        error.location = in_.locate(in_.getOffset() - text.size());
+        error.excerpt.clear();
+        return true;
+      };
+      DiagnosticScope errors(relocate);
+      return success(bool(table.emplace_back(decode(text))));
+    });
+  }
+
+  ParseResult readTables() {
+    auto decodeFile = [&](StringRef text) {
+      return Location::get(context_, text, 0, 0).getPosition().file;
+    };
+    auto decodeName = [&](StringRef text) {
+      std::optional<OperationName> name = OperationName::resolve(text, context_);
+      if (!name) emitError() << "unknown operation " << StringAttr::get(context_, text);
+      return name;
+    };
+    return failure(
+        readTable(files_, decodeFile) || readTable(names_, decodeName) ||
+        readTable(types_, [&](StringRef text) { return parseType(text, context_); }) ||
+        readTable(attributes_, [&](StringRef text) { return parseAttribute(text, context_); }));
+  }
+
+  ParseResult readRoot(Block& holder) {
+    Location start = in_.locate(in_.getOffset());
+    if (readOperation(holder)) return failure();
+    if (!isa<ModuleOp>(&holder.front()) || !blockUses_.empty())
+      return orvex::emitError(start, "the top-level operation must be a plain module");
+    if (in_.atEnd()) return success();
+    return orvex::emitError(in_.locate(in_.getOffset()), "trailing bytes after the module");
+  }
+
+  template <class T>
+  ParseResult readEntry(const SmallVectorImpl<T>& table, StringRef what, T& entry) {
+    size_t index;
+    if (in_.readIndex(table.size(), what, index)) return failure();
+    entry = table[index];
+    return success();
+  }
+
+  /// `owner` is the offset of what the location belongs to.
+  ParseResult readLocation(size_t owner, Location& loc) {
+    Location::Position position;
+    uint32_t delta;
+    if (readEntry(files_, "file", position.file) || in_.readNumber(delta) ||
+        in_.readNumber(position.column))
+      return failure();
+    position.line = line_ += unfoldSign(delta);
+    loc = locations_ == Locations::Stored ? Location(context_, position) : in_.locate(owner);
+    return success();
+  }
+
+  ParseResult readOperand(OperationState& state) {
+    size_t distance;
+    if (in_.readNumber(distance)) return failure();
+    if (distance >= values_.size())
+      return emitError() << "value index " << distance << " is out of range or out of scope";
+    state.operands.push_back(values_[values_.size() - 1 - distance]);
+    return success();
+  }
+
+  ParseResult readEntries(NamedAttrList& entries) {
+    return in_.readList([&]() -> LogicalResult {
+      StringAttr name;
+      Attribute value;
+      if (failed(DialectBytecodeReader::readAttribute(name))) return failure();
+      if (!entries.empty() && entries.back().getName().getValue() >= name.getValue())
+        return emitError("attribute names are repeated or out of order");
+      if (failed(readAttribute(value))) return failure();
+      entries.emplace_back(name, value);
+      return success();
+    });
+  }
+
+  ParseResult readAttributes(OperationState& state, uint64_t sections) {
+    auto emitHere = [&] { return emitError(); };
+    if (sections & kOwnProperties) {
+      auto* own = state.name.getInterface<BytecodeOpInterface>();
+      if (!own) return emitError() << "'" << state.name << "' op cannot read its properties";
+      if (failed(own->readProperties(*this, state)))
+        return errors_.sawError() ? failure() : emitError("invalid properties");
+    }
+    if (NamedAttrList entries; sections & kPropertyDictionary) {
+      if (readEntries(entries) ||
+          failed(state.setPropertiesChecked(entries.getDictionary(context_), emitHere)))
+        return failure();
+    }
+    if (!(sections & kAttributes)) return success();
+    return failure(readEntries(state.attributes) || failed(state.verifyInherentAttrs(emitHere)));
+  }
+
+  ParseResult readOperation(Block& block) {
+    size_t start = in_.getOffset();
+    std::optional<OperationName> name;
+    uint64_t sections;
+    if (readEntry(names_, "operation", name) || in_.readNumber(sections)) return failure();
+    if (sections > kAllSections) return emitError("unknown sections in an operation");
+
+    OperationState state(Location::getUnknown(context_), *name);
+    SmallVector<BlockUse, 1> successors;
+    auto readSuccessor = [&] {
+      state.successors.push_back(nullptr);
+      return in_.readNumber(successors.emplace_back(BlockUse{0, in_.getOffset(), nullptr}).index);
+    };
+    if (readLocation(start, state.location) ||
+        in_.readList([&] { return readEntry(types_, "type", state.types.emplace_back()); }) ||
+        in_.readList([&] { return readOperand(state); }) || readAttributes(state, sections) ||
+        (sections & kSuccessors && in_.readList(readSuccessor)) ||
+        (sections & kRegions && in_.readList([&] { return readRegion(*state.addRegion()); })))
+      return failure();
+
+    Operation* op = Operation::create(state);
+    block.push_back(op);
+    values_.append(op->getResults());
+    for (size_t i = 0; i < successors.size(); ++i)
+      blockUses_.emplace_back(successors[i]).slot = &op->getSuccessors()[i];
+    return success();
+  }
+
+  ParseResult readBlock(Block& block) {
+    auto readArgument = [&]() -> ParseResult {
+      size_t start = in_.getOffset();
+      Type type;
+      Location loc = Location::getUnknown(context_);
+      if (readEntry(types_, "type", type) || readLocation(start, loc)) return failure();
+      values_.push_back(block.addArgument(type, loc));
+      return success();
+    };
+    return failure(in_.readList(readArgument) ||
+                   in_.readList([&] { return readOperation(block); }));
+  }
+
+  ParseResult readRegion(Region& region) {
+    if (depth_++ > kMaxNestingDepth)  // The module's own region is not counted.
+      return emitError() << "regions are nested deeper than " << kMaxNestingDepth << " levels";
+    size_t outerValues = values_.size(), outerUses = blockUses_.size();
+    SmallVector<Block*> blocks;
+    if (in_.readList([&] { return readBlock(*blocks.emplace_back(&region.emplaceBlock())); }))
+      return failure();
+    for (auto [index, offset, slot] : ArrayRef<BlockUse>(blockUses_).subspan(outerUses)) {
+      if (index >= blocks.size())
+        return orvex::emitError(in_.locate(offset))
+               << "block index " << index << " is out of range";
+      *slot = blocks[index];
+    }
+    blockUses_.truncate(outerUses);
+    values_.truncate(outerValues);
+    --depth_;
+    return success();
+  }
+
+  OrvexContext* context_;
+  ByteStream in_;
+  Locations locations_;
+  DiagnosticScope errors_;
+
+  SmallVector<uint32_t> files_{Location::Position().file};
+  SmallVector<std::optional<OperationName>> names_;
+  SmallVector<Type> types_;
+  SmallVector<Attribute> attributes_;
+
+  uint32_t line_ = 0;
+  unsigned depth_ = 0;
+  SmallVector<Value> values_;  // Those in scope, innermost last.
+  SmallVector<BlockUse> blockUses_;
+};
+
+}  // namespace
+}  // namespace bytecode
+
+bool isBytecode(StringRef bytes) {
+  return !bytes.empty() && bytecode::kMagic.starts_with(bytes.substr(0, bytecode::kMagic.size()));
+}
+
+OwningOpRef<ModuleOp> readBytecode(StringRef bytes, OrvexContext* context, StringRef filename) {
+  using bytecode::Locations, bytecode::Reader;
+  Location file = Location::get(context, filename, 0, 0);
+  {
+    OwningOpRef module = Reader(bytes, file, Locations::Stored).readFile();
+    DiagnosticScope quiet(DiagnosticScope::kDropAll);
+    if (!module || succeeded(verify(*module))) return module;
+  }
+  // The stored locations of a damaged file mean nothing. Rather than keep every operation's offset
+  // for this rare case, read the file again with the offsets for locations.
+  if (OwningOpRef module = Reader(bytes, file, Locations::Offsets).readFile())
+    (void)verify(*module);
+  return {};
+}
+
+}  // namespace orvex

@@ -1,0 +1,63 @@
+#include "orvex/ir/StorageUniquer.h"
+
+#include <memory_resource>
+#include <mutex>
+
+#include "dorun/IndexMap.h"
+
+namespace orvex {
+
+struct StorageUniquer::Impl final : StorageAllocator {
+  struct Kind {
+    Destructor destroy;
+    dorun::IndexMap<void*> instances;
+  };
+
+  void* allocate(size_t size, size_t alignment) override {
+    return memory.allocate(size, alignment);
+  }
+
+  std::mutex mutex;
+  std::pmr::monotonic_buffer_resource memory;
+  dorun::IndexMap<TypeID, const void*> singletons;
+  dorun::IndexMap<TypeID, std::unique_ptr<Kind>> kinds;
+};
+
+[[noreturn]] static void reportUnregisteredKind() {
+  dorun::report_fatal_error("a type or attribute was requested before its dialect was loaded");
+}
+
+StorageUniquer::StorageUniquer() : impl_(std::make_unique<Impl>()) {}
+
+StorageUniquer::~StorageUniquer() {
+  for (auto& kind : impl_->kinds) {
+    if (!kind.value->destroy) continue;
+    for (auto& instance : kind.value->instances) kind.value->destroy(instance.key);
+  }
+}
+
+void StorageUniquer::registerSingletonImpl(TypeID kind, Constructor construct) {
+  impl_->singletons.insert(kind, construct(*impl_));
+}
+
+void StorageUniquer::registerParametricStorageTypeImpl(TypeID kind, Destructor destroy) {
+  impl_->kinds.insert(kind, std::make_unique<Impl::Kind>()).first->value->destroy = destroy;
+}
+
+const void* StorageUniquer::getSingletonImpl(TypeID kind) const {
+  const void* storage = impl_->singletons.lookup(kind);
+  if (!storage) reportUnregisteredKind();
+  return storage;
+}
+
+const void* StorageUniquer::getParametricStorageTypeImpl(TypeID kind, unsigned hash,
+                                                         function_ref<bool(const void*)> isEqual,
+                                                         Constructor construct) {
+  auto* entry = impl_->kinds.find(kind);
+  if (!entry) reportUnregisteredKind();
+  auto make = [&] { return std::pair(construct(*impl_), dorun::NoValue()); };
+  std::lock_guard lock(impl_->mutex);
+  return entry->value->instances.insertAs(hash, isEqual, make).first->key;
+}
+
+}  // namespace orvex
