@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <random>
-#include <regex>
 #include <set>
 
 #include "support/Support.h"
@@ -65,11 +64,18 @@ struct Seeds {
     tokens.insert(tokens.end(), std::begin(kSpecialTokens), std::end(kSpecialTokens));
   }
 
-  void add(const std::string& input) {
-    static const std::regex kToken(R"([%^]?[-\w.]+|"[^"\n]*"|[\s\S])");
-    auto& cut = inputs.emplace_back(std::sregex_token_iterator(input.begin(), input.end(), kToken),
-                                    std::sregex_token_iterator());
-    std::ranges::copy_if(cut, std::back_inserter(tokens), [](auto& token) { return token != " "; });
+  /// Cuts `input` into words, strings and single characters.
+  void add(StringRef input) {
+    auto& cut = inputs.emplace_back();
+    auto isWordChar = [](uint8_t c) {
+      return std::isalnum(c) || StringRef("%^-_.").find(c) != StringRef::npos;
+    };
+    while (!input.empty()) {
+      size_t size = input[0] == '"' ? input.find('"', 1) + 1
+                                    : std::ranges::find_if_not(input, isWordChar) - input.begin();
+      input.remove_prefix(cut.emplace_back(input.substr(0, std::max<size_t>(size, 1))).size());
+      if (cut.back() != " ") tokens.push_back(cut.back());
+    }
   }
 
   std::vector<std::vector<std::string>> inputs;  // As tokens.

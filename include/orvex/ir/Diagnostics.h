@@ -39,15 +39,16 @@ class InFlightDiagnostic {
   InFlightDiagnostic() = default;
   explicit InFlightDiagnostic(Location loc);
   InFlightDiagnostic(InFlightDiagnostic&&) = default;
-  ~InFlightDiagnostic();
+  [[gnu::cold]] ~InFlightDiagnostic();
 
+  // Out of line, so that error paths add little to the code and the stack frames around them.
   template <class T>
-  InFlightDiagnostic& operator<<(const T& piece) & {
+  [[gnu::cold, gnu::noinline]] InFlightDiagnostic& operator<<(const T& piece) & {
     if (error_) *error_ << piece;
     return *this;
   }
   template <class T>
-  InFlightDiagnostic&& operator<<(const T& piece) && {
+  [[gnu::cold, gnu::noinline]] InFlightDiagnostic&& operator<<(const T& piece) && {
     return std::move(*this << piece);
   }
   InFlightDiagnostic& attachNote(std::optional<Location> at, const Twine& message);

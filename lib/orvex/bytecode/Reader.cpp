@@ -45,9 +45,15 @@ class Reader final : public DialectBytecodeReader {
  private:
   /// A successor, which may be a block that comes later.
   struct BlockUse {
-    size_t index;
-    size_t offset;
-    Block** slot;
+    size_t index = 0;
+    size_t offset = 0;
+    Block** slot = nullptr;
+  };
+  /// All of an operation that comes before its regions.
+  struct Head {
+    std::optional<OperationState> state;
+    SmallVector<BlockUse, 1> successors;
+    bool hasRegions = false;
   };
 
   ParseResult readHeader() {
@@ -159,64 +165,86 @@ class Reader final : public DialectBytecodeReader {
     return failure(readEntries(state.attributes) || failed(state.verifyInherentAttrs(emitHere)));
   }
 
+  // Only `readOperation` and `readRegion` recurse. Their steps are not inlined, so that a level of
+  // nesting takes little stack even under a sanitizer.
+
   ParseResult readOperation(Block& block) {
+    Head head;
+    if (readHead(head) ||
+        (head.hasRegions && in_.readList([&] { return readRegion(*head.state->addRegion()); })))
+      return failure();
+    addOperation(block, head);
+    return success();
+  }
+
+  ParseResult readRegion(Region& region) {
+    if (depth_++ > kMaxNestingDepth) return emitTooDeep();  // The module's own region is free.
+    size_t outerValues = values_.size(), outerUses = blockUses_.size();
+    auto readBlock = [&] {
+      Block& block = region.emplaceBlock();
+      return failure(readArguments(block) || in_.readList([&] { return readOperation(block); }));
+    };
+    if (in_.readList(readBlock)) return failure();
+    values_.truncate(outerValues);
+    --depth_;
+    return resolveSuccessors(region, outerUses);
+  }
+
+  [[gnu::noinline]] ParseResult readHead(Head& head) {
     size_t start = in_.getOffset();
     std::optional<OperationName> name;
     uint64_t sections;
     if (readEntry(names_, "operation", name) || in_.readNumber(sections)) return failure();
     if (sections > kAllSections) return emitError("unknown sections in an operation");
+    head.hasRegions = sections & kRegions;
 
-    OperationState state(Location::getUnknown(context_), *name);
-    SmallVector<BlockUse, 1> successors;
+    OperationState& state = head.state.emplace(Location::getUnknown(context_), *name);
     auto readSuccessor = [&] {
       state.successors.push_back(nullptr);
-      return in_.readNumber(successors.emplace_back(BlockUse{0, in_.getOffset(), nullptr}).index);
+      return in_.readNumber(
+          head.successors.emplace_back(BlockUse{.offset = in_.getOffset()}).index);
     };
-    if (readLocation(start, state.location) ||
-        in_.readList([&] { return readEntry(types_, "type", state.types.emplace_back()); }) ||
-        in_.readList([&] { return readOperand(state); }) || readAttributes(state, sections) ||
-        (sections & kSuccessors && in_.readList(readSuccessor)) ||
-        (sections & kRegions && in_.readList([&] { return readRegion(*state.addRegion()); })))
-      return failure();
-
-    Operation* op = Operation::create(state);
-    block.push_back(op);
-    values_.append(op->getResults());
-    for (size_t i = 0; i < successors.size(); ++i)
-      blockUses_.emplace_back(successors[i]).slot = &op->getSuccessors()[i];
-    return success();
+    return failure(readLocation(start, state.location) || in_.readList([&] {
+      return readEntry(types_, "type", state.types.emplace_back());
+    }) || in_.readList([&] { return readOperand(state); }) ||
+                   readAttributes(state, sections) ||
+                   (sections & kSuccessors && in_.readList(readSuccessor)));
   }
 
-  ParseResult readBlock(Block& block) {
-    auto readArgument = [&]() -> ParseResult {
+  [[gnu::noinline]] void addOperation(Block& block, Head& head) {
+    Operation* op = Operation::create(*head.state);
+    block.push_back(op);
+    values_.append(op->getResults());
+    for (size_t i = 0; i < head.successors.size(); ++i)
+      blockUses_.emplace_back(head.successors[i]).slot = &op->getSuccessors()[i];
+  }
+
+  [[gnu::noinline]] ParseResult readArguments(Block& block) {
+    return in_.readList([&]() -> ParseResult {
       size_t start = in_.getOffset();
       Type type;
       Location loc = Location::getUnknown(context_);
       if (readEntry(types_, "type", type) || readLocation(start, loc)) return failure();
       values_.push_back(block.addArgument(type, loc));
       return success();
-    };
-    return failure(in_.readList(readArgument) ||
-                   in_.readList([&] { return readOperation(block); }));
+    });
   }
 
-  ParseResult readRegion(Region& region) {
-    if (depth_++ > kMaxNestingDepth)  // The module's own region is not counted.
-      return emitError() << "regions are nested deeper than " << kMaxNestingDepth << " levels";
-    size_t outerValues = values_.size(), outerUses = blockUses_.size();
+  [[gnu::noinline]] ParseResult resolveSuccessors(Region& region, size_t firstUse) {
     SmallVector<Block*> blocks;
-    if (in_.readList([&] { return readBlock(*blocks.emplace_back(&region.emplaceBlock())); }))
-      return failure();
-    for (auto [index, offset, slot] : ArrayRef<BlockUse>(blockUses_).subspan(outerUses)) {
+    for (Block& block : region) blocks.push_back(&block);
+    for (auto [index, offset, slot] : ArrayRef<BlockUse>(blockUses_).subspan(firstUse)) {
       if (index >= blocks.size())
         return orvex::emitError(in_.locate(offset))
                << "block index " << index << " is out of range";
       *slot = blocks[index];
     }
-    blockUses_.truncate(outerUses);
-    values_.truncate(outerValues);
-    --depth_;
+    blockUses_.truncate(firstUse);
     return success();
+  }
+
+  [[gnu::noinline]] ParseResult emitTooDeep() {
+    return emitError() << "regions are nested deeper than " << kMaxNestingDepth << " levels";
   }
 
   OrvexContext* context_;

@@ -68,7 +68,8 @@ class Writer final : public DialectBytecodeWriter {
     }
   }
 
-  void writeOperation(Operation* op) {
+  /// All that comes before the regions. Not inlined, to keep the frames of the recursion small.
+  [[gnu::noinline]] void writeHead(Operation* op) {
     auto own = dyn_cast<BytecodeOpInterface>(op);
     auto dictionary =
         dyn_cast<DictionaryAttr>(own ? Attribute() : op->getName()->getPropertiesAsAttr(op));
@@ -92,10 +93,12 @@ class Writer final : public DialectBytecodeWriter {
       writeNumber(op->getSuccessors().size());
       for (Block* successor : op->getSuccessors()) writeNumber(blocks_.lookup(successor));
     }
-    if (sections & kRegions) {
-      writeNumber(op->getNumRegions());
-      for (Region& region : op->getRegions()) writeRegion(region);
-    }
+    if (sections & kRegions) writeNumber(op->getNumRegions());
+  }
+
+  void writeOperation(Operation* op) {
+    writeHead(op);
+    for (Region& region : op->getRegions()) writeRegion(region);
     for (Value result : op->getResults()) values_.insert(result.getImpl());
   }
 

@@ -59,8 +59,10 @@ class Verifier {
     return success();
   }
 
+  // These two are not inlined, to keep the frames of the recursion small.
+
   /// What every hook may take for granted.
-  static LogicalResult verifyStructure(Operation* op) {
+  [[gnu::noinline]] static LogicalResult verifyStructure(Operation* op) {
     if (!op->getName().isRegistered() && !op->getContext()->allowsUnregisteredOperations())
       return op->emitOpError("is not registered");
     for (unsigned i = 0; i < op->getNumOperands(); ++i)
@@ -79,7 +81,7 @@ class Verifier {
     return success();
   }
 
-  LogicalResult verifyUses(Operation* op) {
+  [[gnu::noinline]] LogicalResult verifyUses(Operation* op) {
     Block* block = op->getBlock();
     if (!block) return success();  // What it may use is not known until it is inserted.
     for (unsigned i = 0; i < op->getNumOperands(); ++i) {

@@ -3,26 +3,32 @@
 namespace orvex::text {
 
 ParseResult TextParser::parseAttribute(Attribute& attr, Type expectedType) {
-  return nested(typeDepth_, "types and attributes",
-                [&] { return success(bool(attr = parseAnyAttribute(expectedType))); });
+  if (descend(typeDepth_, "attributes")) return failure();
+  attr = isAt(TokenKind::LSquare)  ? parseArrayAttr()
+         : isAt(TokenKind::LBrace) ? parseDictionaryAttr()
+         : isAt(TokenKind::Hash)   ? parseDialectAttr(expectedType)
+                                   : parseLeafAttribute(expectedType);
+  --typeDepth_;
+  return success(bool(attr));
 }
 
-Attribute TextParser::parseAnyAttribute(Type expectedType) {
+Attribute TextParser::parseArrayAttr() {
+  SmallVector<Attribute> elements;
+  auto parseElement = [&] { return parseAttribute(elements.emplace_back()); };
+  if (parseCommaSeparatedList(Delimiter::Square, parseElement)) return {};
+  return ArrayAttr::get(getContext(), elements);
+}
+
+Attribute TextParser::parseDictionaryAttr() {
+  NamedAttrList entries;
+  return parseAttrDict(entries) ? Attribute() : entries.getDictionary(getContext());
+}
+
+Attribute TextParser::parseLeafAttribute(Type expectedType) {
   if (isAt(TokenKind::Integer)) return parseIntegerAttr(expectedType);
-  if (isAt(TokenKind::Hash)) return parseDialectAttr(expectedType);
   if (isAt(TokenKind::String)) {
     std::string bytes;
     return parseString(bytes) ? Attribute() : StringAttr::get(getContext(), bytes);
-  }
-  if (isAt(TokenKind::LSquare)) {
-    SmallVector<Attribute> elements;
-    auto parseElement = [&] { return parseAttribute(elements.emplace_back()); };
-    if (parseCommaSeparatedList(Delimiter::Square, parseElement)) return {};
-    return ArrayAttr::get(getContext(), elements);
-  }
-  if (isAt(TokenKind::LBrace)) {
-    NamedAttrList entries;
-    return parseAttrDict(entries) ? Attribute() : entries.getDictionary(getContext());
   }
   if (auto truth = consumeKeyword({"false", "true"})) return BoolAttr::get(getContext(), *truth);
   if (consumeKeyword({"unit"})) return UnitAttr::get(getContext());
@@ -88,21 +94,27 @@ ParseResult TextParser::parseOptionalAttrDict(NamedAttrList& attrs) {
   return isAt(TokenKind::LBrace) ? parseAttrDict(attrs) : success();
 }
 
+ParseResult TextParser::parseAttrName(StringAttr& name, dorun::IndexMap<StringAttr>& seen) {
+  SourceLoc loc = getCurrentLocation();
+  std::string text;
+  if (isAt(TokenKind::Keyword)) {
+    text = lexer_.take().text;
+  } else if (!isAt(TokenKind::String) || parseString(text)) {
+    return failOnce(loc, "expected an attribute name");
+  }
+  name = StringAttr::get(getContext(), text);
+  return seen.insert(name).second ? success()
+                                  : emitError(loc) << "duplicate attribute name " << name;
+}
+
 // {name = value, "any name" = value, flag}
 ParseResult TextParser::parseAttrDict(NamedAttrList& attrs) {
   dorun::IndexMap<StringAttr> seen;
-  return parseCommaSeparatedList(Delimiter::Braces, [&]() -> ParseResult {
-    SourceLoc loc = getCurrentLocation();
-    std::string text;
-    if (isAt(TokenKind::Keyword)) {
-      text = lexer_.take().text;
-    } else if (!isAt(TokenKind::String) || parseString(text)) {
-      return failOnce(loc, "expected an attribute name");
-    }
-    auto name = StringAttr::get(getContext(), text);
-    if (!seen.insert(name).second) return emitError(loc) << "duplicate attribute name " << name;
+  return parseCommaSeparatedList(Delimiter::Braces, [&] {
+    StringAttr name;
     Attribute value = UnitAttr::get(getContext());
-    if (consumeIf(TokenKind::Equal) && parseAttribute(value)) return failure();
+    if (parseAttrName(name, seen) || (consumeIf(TokenKind::Equal) && parseAttribute(value)))
+      return failure();
     attrs.emplace_back(name, value);
     return success();
   });

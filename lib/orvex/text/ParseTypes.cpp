@@ -3,13 +3,14 @@
 namespace orvex::text {
 
 ParseResult TextParser::parseType(Type& type) {
-  return nested(typeDepth_, "types and attributes",
-                [&] { return success(bool(type = parseAnyType())); });
-}
-
-Type TextParser::parseAnyType() {
-  if (isAt(TokenKind::Bang)) return parseCachedDialectType();
-  return isAt(TokenKind::LParen) ? parseFunctionType() : parseKeywordType();
+  if (descend(typeDepth_, "types")) return failure();
+  type = isAt(TokenKind::Bang)     ? parseDialectType()
+         : isAt(TokenKind::LParen) ? parseFunctionType()
+                                   : parseKeywordType();
+  --typeDepth_;
+  if (type && isAt(TokenKind::Less))
+    return emitError(getCurrentLocation(), "unexpected text after the type");
+  return success(bool(type));
 }
 
 // none, token, i32, si32, ui32
@@ -44,15 +45,6 @@ Type TextParser::parseFunctionType() {
   return FunctionType::get(getContext(), inputs, results);
 }
 
-// !dialect.keyword<body>
-Type TextParser::parseDialectType() {
-  SourceLoc start = getCurrentLocation();
-  Dialect* dialect = parseDialectPrefix();
-  Type type = dialect ? dialect->parseType(*this) : Type();
-  if (!type) (void)failOnce(start, "invalid dialect type");
-  return type;
-}
-
 /// A guess at where the dialect type at the start of `text` ends; a short one is all that matters.
 static StringRef guessSpelling(StringRef text) {
   text = text.substr(0, 128);
@@ -65,19 +57,20 @@ static StringRef guessSpelling(StringRef text) {
   return end < text.size() ? text.substr(0, end) : StringRef();
 }
 
-/// Nearly every line ends in one of a few types, so a spelling is parsed only once.
-Type TextParser::parseCachedDialectType() {
+// !dialect.keyword<body>
+Type TextParser::parseDialectType() {
+  // Nearly every line ends in one of a few types, so each spelling is parsed only once.
+  SourceLoc start = getCurrentLocation();
   StringRef spelling = guessSpelling(lexer_.getRest());
-  Type type = typesBySpelling_.lookup(spelling);
-  if (type) {
+  if (Type known = typesBySpelling_.lookup(spelling)) {
     lexer_.resetTo(spelling.end());
-  } else {
-    type = parseDialectType();
-    if (type && lexer_.getTakenEnd() == spelling.end()) typesBySpelling_.insert(spelling, type);
+    return known;
   }
-  if (!type || !isAt(TokenKind::Less)) return type;
-  emitError(getCurrentLocation(), "unexpected text after the type");
-  return {};
+  Dialect* dialect = parseDialectPrefix();
+  Type type = dialect ? dialect->parseType(*this) : Type();
+  if (!type) (void)failOnce(start, "invalid dialect type");
+  if (type && lexer_.getTakenEnd() == spelling.end()) typesBySpelling_.insert(spelling, type);
+  return type;
 }
 
 }  // namespace orvex::text

@@ -37,20 +37,16 @@ InFlightDiagnostic TextParser::emitError(SourceLoc loc, const Twine& message) {
   return orvex::emitError(source_.locate(loc), message);
 }
 
-LogicalResult TextParser::failOnce(SourceLoc loc, const Twine& message) {
+ParseResult TextParser::failOnce(SourceLoc loc, const char* message) {
   return errors_.sawError() ? failure() : emitError(loc, message);
 }
 
-ParseResult TextParser::nested(unsigned& depth, StringRef what, function_ref<ParseResult()> parse) {
+ParseResult TextParser::descend(unsigned& depth, const char* what) {
   // This only guards the stack; the verifier keeps the exact limit. The spare level is for the
   // signature around a type and for the module around a file.
-  if (depth > kMaxNestingDepth)
-    return emitError(getCurrentLocation())
-           << what << " are nested deeper than " << kMaxNestingDepth << " levels";
-  ++depth;
-  ParseResult result = parse();
-  --depth;
-  return result;
+  if (depth++ <= kMaxNestingDepth) return success();
+  return emitError(getCurrentLocation())
+         << what << " are nested deeper than " << kMaxNestingDepth << " levels";
 }
 
 std::optional<size_t> TextParser::consumeKeyword(ArrayRef<StringRef> allowed) {

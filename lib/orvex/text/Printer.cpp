@@ -33,7 +33,7 @@ void TextPrinter::printResults(Operation* op) {
   os_ << " = ";
 }
 
-void TextPrinter::printGenericOp(Operation* op) {
+void TextPrinter::printGenericHead(Operation* op) {
   OperationName name = op->getName();
   *this << name->name << '(' << op->getOperands() << ')';
   if (!op->getSuccessors().empty()) {
@@ -46,7 +46,10 @@ void TextPrinter::printGenericOp(Operation* op) {
   Attribute properties = name->getPropertiesAsAttr(
       OperationState(op->getLoc(), name).initProperties(op->getPropertiesStorage()));
   if (properties) *this << " <" << properties << '>';
+}
 
+void TextPrinter::printGenericOp(Operation* op) {
+  printGenericHead(op);
   if (op->getNumRegions()) {
     os_ << " (";
     printCommaSeparated(op->getRegions(),

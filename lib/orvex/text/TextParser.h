@@ -38,7 +38,7 @@ class TextParser final : public OpAsmParser {
   ParseResult parseAttribute(Attribute& attr, Type expectedType = {}) override;
   ParseResult parseOptionalAttrDict(NamedAttrList& attrs) override;
 
-  SourceLoc getNameLoc() const override { return current_.nameLoc; }
+  SourceLoc getNameLoc() const override { return current_->nameLoc; }
   ParseResult parseOperand(UnresolvedOperand& operand) override;
   ParseResult parseOperandList(SmallVectorImpl<UnresolvedOperand>& operands) override;
   ParseResult resolveOperand(const UnresolvedOperand& operand, Type type,
@@ -66,9 +66,14 @@ class TextParser final : public OpAsmParser {
     StringRef name;
     Block** slot = nullptr;
   };
-  struct CurrentOp {
-    SourceLoc nameLoc = nullptr;
-    const OperationState* state = nullptr;
+  using BlockLabels = dorun::IndexMap<StringRef, Block*>;
+  /// An operation that is being read.
+  struct PendingOp {
+    SmallVector<ResultName, 1> results;
+    SourceLoc nameLoc;
+    std::optional<OperationState> state;
+    ParseAssemblyFn parseCustomForm;  // Empty for the generic form.
+    SmallVector<StringRef, 1> successors;
   };
   /// Adds an excerpt to each error.
   struct Quoter {
@@ -77,20 +82,18 @@ class TextParser final : public OpAsmParser {
   };
 
   /// Fails, with `message` at `loc` unless an error has been reported already.
-  LogicalResult failOnce(SourceLoc loc, const Twine& message);
-  /// Runs `parse` one level deeper, as `depth` counts them.
-  ParseResult nested(unsigned& depth, StringRef what, function_ref<ParseResult()> parse);
+  ParseResult failOnce(SourceLoc loc, const char* message);
+  /// Counts one more level of `what` in `depth`; the caller counts it off again.
+  ParseResult descend(unsigned& depth, const char* what);
   ParseResult parseString(std::string& bytes);
   /// Reads `!name.` or `#name.`.
   Dialect* parseDialectPrefix();
 
-  Type parseAnyType();
-  Type parseKeywordType();
   Type parseFunctionType();
   Type parseDialectType();
-  Type parseCachedDialectType();
 
-  Attribute parseAnyAttribute(Type expectedType);
+  Attribute parseArrayAttr();
+  Attribute parseDictionaryAttr();
   Attribute parseIntegerAttr(Type expectedType);
   Attribute parseDialectAttr(Type expectedType);
   ParseResult parseAttrDict(NamedAttrList& attrs);
@@ -99,11 +102,20 @@ class TextParser final : public OpAsmParser {
   ParseResult parseResultNames(SmallVectorImpl<ResultName>& names);
   ParseResult defineResults(ArrayRef<ResultName> names, Operation* op);
   std::optional<OperationName> parseOperationName();
-  ParseResult parseCustomForm(OperationState& state);
-  ParseResult parseGenericForm(OperationState& state, SmallVectorImpl<StringRef>& successors);
   ParseResult parseOperation(Block& block);
+  ParseResult parseGenericForm(PendingOp& pending);
   ParseResult parseBlockArgument(Block& block);
-  ParseResult parseBlocks(Region& region);
+
+  // Steps beside the recursion. They are not inlined, so that a level of nesting takes little
+  // stack even under a sanitizer.
+  [[gnu::noinline]] ParseResult parseHead(PendingOp& pending);
+  [[gnu::noinline]] ParseResult parseSuccessorsAndProperties(PendingOp& pending);
+  [[gnu::noinline]] ParseResult addOperation(Block& block, PendingOp& pending);
+  [[gnu::noinline]] ParseResult parseBlockHeader(Region& region, BlockLabels& labels);
+  [[gnu::noinline]] ParseResult resolveSuccessors(const BlockLabels& labels, size_t firstUse);
+  [[gnu::noinline]] Type parseKeywordType();
+  [[gnu::noinline]] Attribute parseLeafAttribute(Type expectedType);
+  [[gnu::noinline]] ParseResult parseAttrName(StringAttr& name, dorun::IndexMap<StringAttr>& seen);
 
   SourceText source_;
   Quoter quoter_{source_};
@@ -116,8 +128,7 @@ class TextParser final : public OpAsmParser {
   dorun::IndexMap<StringRef, Type> typesBySpelling_;
   dorun::IndexMap<StringRef, Definition, NameHash> values_;  // Those in scope, innermost last.
   SmallVector<BlockUse> blockUses_;                          // Likewise.
-  CurrentOp current_;
-  StringRef defaultDialect_ = BuiltinDialect::getDialectNamespace();
+  PendingOp* current_ = nullptr;
 };
 
 }  // namespace orvex::text

@@ -29,9 +29,12 @@ class TextPrinter final : public OpAsmPrinter {
 
  private:
   void printAttrDict(ArrayRef<NamedAttribute> attrs) override;
-  void printResults(Operation* op);
-  void printBlockHeader(Block& block);
   void indent();
+
+  // Not inlined, so that a level of nesting takes little stack even under a sanitizer.
+  [[gnu::noinline]] void printResults(Operation* op);
+  [[gnu::noinline]] void printGenericHead(Operation* op);
+  [[gnu::noinline]] void printBlockHeader(Block& block);
 
   bool generic_;
   Names names_;

@@ -8,22 +8,28 @@
 namespace orvex::smt {
 namespace {
 
+[[gnu::noinline]] void emitUnknownKeyword(AsmParser& parser, SourceLoc loc, const char* complaint,
+                                          StringRef keyword) {
+  parser.emitError(loc, complaint)
+      << keyword << "` in dialect `" << SMTDialect::getDialectNamespace() << "`";
+}
+
 /// Chooses among the classes `Kinds`, all types or all attributes, by keyword or by handle.
 template <class Handle, class... Kinds>
 struct Dispatch {
   template <class Kind>
   static constexpr StringRef kKeyword = Kind::name.substr(Kind::name.find('.') + 1);
+  static constexpr StringRef kKeywords[] = {kKeyword<Kinds>...};
 
-  static Handle parse(AsmParser& parser, StringRef complaint, auto... arguments) {
+  static Handle parse(AsmParser& parser, const char* complaint, auto... arguments) {
     SourceLoc loc = parser.getCurrentLocation();
     StringRef keyword;
     if (parser.parseOptionalKeywordOrCompletion(&keyword)) return {};
-    if (keyword.empty()) parser.codeCompleteExpectedTokens({kKeyword<Kinds>...});
+    if (keyword.empty()) parser.codeCompleteExpectedTokens(kKeywords);
     Handle result;
     if (!((keyword == kKeyword<Kinds> && (result = Kinds::parse(parser, arguments...), true)) ||
           ...))
-      parser.emitError(loc, complaint)
-          << keyword << "` in dialect `" << SMTDialect::getDialectNamespace() << "`";
+      emitUnknownKeyword(parser, loc, complaint, keyword);
     return result;
   }
 

@@ -9,17 +9,17 @@ namespace {
 /// Reads the body of one type, and words its errors.
 class BodyParser {
  public:
-  BodyParser(AsmParser& parser, StringRef className)
+  BodyParser(AsmParser& parser, const char* className)
       : parser_(parser), className_(className), start_(parser.getCurrentLocation()) {}
 
   /// Passes on the result of reading a parameter, naming the parameter if that failed.
-  ParseResult parameter(StringRef name, StringRef cppType, ParseResult result) {
+  ParseResult parameter(const char* name, const char* cppType, ParseResult result) {
     if (succeeded(result)) return result;
     return parser_.emitError(parser_.getCurrentLocation())
            << "failed to parse " << className_ << " parameter '" << name << "' which is to be a `"
            << cppType << "`";
   }
-  ParseResult typeParameter(StringRef name, Type& type) {
+  ParseResult typeParameter(const char* name, Type& type) {
     return parameter(name, "orvex::Type", parser_.parseType(type));
   }
 
@@ -32,7 +32,7 @@ class BodyParser {
 
  private:
   AsmParser& parser_;
-  StringRef className_;
+  const char* className_;
   SourceLoc start_;
 };
 
