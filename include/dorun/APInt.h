@@ -52,9 +52,7 @@ class APInt {
 
   /// Integers of different widths are not equal.
   bool operator==(const APInt& other) const;
-  friend hash_code hash_value(const APInt& value) {
-    return hash_combine(value.width_, ArrayRef<uint32_t>(value.limbs_));
-  }
+  friend hash_code hash_value(const APInt& value);
 
   /// Writes decimal digits.
   void print(raw_ostream& os, bool isSigned) const;
@@ -75,6 +73,8 @@ class APInt {
   Limbs limbs_;  // Two's complement, low limb first, none that only repeats the sign.
   unsigned width_ = 1;
 };
+
+hash_code hash_value(const APInt& value);
 
 /// An `APInt` that knows how it is to be read.
 class APSInt : public APInt {

@@ -14,6 +14,8 @@ class function_ref;
 template <class Result, class... Args>
 class function_ref<Result(Args...)> {
  public:
+  using MayBeEmpty = void;  // A reference to an empty one of another signature is empty too.
+
   function_ref() = default;
   function_ref(std::nullptr_t) {}
   template <class Callable>
@@ -22,7 +24,10 @@ class function_ref<Result(Args...)> {
       : callable_((void*)std::addressof(callable)), call_([](void* target, Args... args) {
           auto* typed = (std::remove_reference_t<Callable>*)target;
           return static_cast<Result>((*typed)(std::forward<Args>(args)...));
-        }) {}
+        }) {
+    if constexpr (requires { typename std::remove_reference_t<Callable>::MayBeEmpty; })
+      if (!callable) call_ = nullptr;
+  }
 
   explicit operator bool() const { return call_; }
   Result operator()(Args... args) const { return call_(callable_, std::forward<Args>(args)...); }

@@ -33,6 +33,11 @@ inline hash_code hash_value(T value) {
 
 hash_code hash_value(StringRef text);
 
+/// A handle hashes by identity.
+template <class Handle>
+requires requires(Handle handle) { handle.getImpl(); }
+hash_code hash_value(const Handle& handle) { return hash_value(handle.getImpl()); }
+
 template <class T>
 hash_code hash_value(ArrayRef<T> elements);
 

@@ -4,10 +4,19 @@
 
 namespace orvex::smt {
 
-/// Fill a quantifier's block, given the bound variables, and return what the block yields. The
-/// returned range must be a single value or outlive the call.
+/// What a pattern yields. It copies a term or any list of terms, so a callback can return a local
+/// one.
+struct PatternTerms : SmallVector<Value> {
+  PatternTerms(std::initializer_list<Value> terms) : SmallVector(terms) {}
+  PatternTerms(const std::convertible_to<Value> auto& term) : SmallVector{term} {}
+  template <std::convertible_to<ValueRange> Terms>
+  requires(!std::convertible_to<Terms, Value>) PatternTerms(const Terms& terms)
+      : SmallVector(ValueRange(terms)) {}
+};
+
+/// Fill a quantifier's block, given the bound variables, and return what the block yields.
 using QuantifierBodyFn = function_ref<Value(OpBuilder&, Location, ValueRange)>;
-using QuantifierPatternFn = function_ref<ValueRange(OpBuilder&, Location, ValueRange)>;
+using QuantifierPatternFn = function_ref<PatternTerms(OpBuilder&, Location, ValueRange)>;
 
 namespace detail {
 
@@ -66,7 +75,7 @@ class QuantifierOp
   static constexpr Signature kSignature{{}, &kBool};
   static constexpr std::array<StringRef, 2> kRegionNames{"body", "patterns"};
 
-  /// The only builder: it hides the generic ones.
+  /// The only builder: it hides the generic ones. Write a list of names as `{{"x", "y"}}`.
   static void build(OpBuilder& builder, OperationState& state, TypeRange boundVarTypes,
                     QuantifierBodyFn bodyBuilder, BoundVarNames boundVarNames = std::nullopt,
                     QuantifierPatternFn patternBuilder = {}, unsigned weight = 0,

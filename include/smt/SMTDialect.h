@@ -11,6 +11,9 @@ class SMTDialect : public Dialect {
   explicit SMTDialect(OrvexContext* context);
   static constexpr StringRef getDialectNamespace() { return "smt"; }
 
+  /// Registers the attribute, the types and the operations; the constructor does it.
+  void initialize();
+
   /// Makes Boolean and bit-vector constants, the latter at the width of `value`, and nothing else.
   Operation* materializeConstant(OpBuilder& builder, Attribute value, Type type,
                                  Location loc) override;
@@ -21,7 +24,6 @@ class SMTDialect : public Dialect {
   void printType(Type type, DialectAsmPrinter& printer) const override;
 
  private:
-  void initialize();
   void registerAttributes();
   void registerTypes();
 };

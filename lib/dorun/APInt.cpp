@@ -143,6 +143,10 @@ bool APInt::operator==(const APInt& other) const {
   return width_ == other.width_ && ArrayRef<uint32_t>(limbs_) == other.limbs_;
 }
 
+hash_code hash_value(const APInt& value) {
+  return hash_combine(value.width_, ArrayRef<uint32_t>(value.limbs_));
+}
+
 void APInt::print(raw_ostream& os, bool isSigned) const {
   if (isNegative() && !isSigned) return zext(width_ + 1).print(os, true);
   if (limbs_.size() <= 2) return void(os << getSExtValue());

@@ -82,6 +82,12 @@ TEST_F(IR, VerifierFindsUsesThatNoTextCanSpell) {
   forall.getBody().front().back().setOperand(0, forall);
   EXPECT_THAT(errorsOf(forall), HasSubstr("before its definition"));
 
+  forall->remove();
+  EXPECT_THAT(errorsOf(forall), HasSubstr("before its definition"));
+  forall.getBody().front().back().setOperand(0, last);
+  EXPECT_EQ(errorsOf(forall), "");
+  forall->erase();
+
   p.getDefiningOp()->erase();
   EXPECT_EQ(errorsOf(*module), "'smt.not' op operand #0 is null");
 }

@@ -67,6 +67,9 @@ TEST_F(Builders, TakeCallsAsPeopleWriteThem) {
   expect(AndOp::create(b, loc, boolType, {p, q, notP}), "smt.and %1, %2, %3");
   expect(OrOp::create(b, notP, notP), "smt.or %1, %1");
   expect(XOrOp::create(b, {p, q}, {{"tag", b.getUnitAttr()}}), "smt.xor %1, %2 {tag}");
+  expect(XOrOp::create(b, {p}, {}), "smt.xor %1");
+  expect(IntMulOp::create(b, {}, {}), "smt.int.mul ");
+  static_assert(!std::is_convertible_v<NotOp, bool> && !std::is_convertible_v<NotOp, ValueRange>);
   expect(EqOp::create(b, {i, i, i}), "smt.eq %1, %1, %1 : !smt.int");
   expect(IntAddOp::create(b, intType, {}), "smt.int.add ");
   expect(IntMulOp::create(b, std::vector{i, i}, {}), "smt.int.mul %1, %1");
@@ -115,6 +118,13 @@ TEST_F(Builders, Quantifiers) {
   EXPECT_EQ(exists->getPrevNode(), forall);
   EXPECT_TRUE(exists.getNoPattern() && exists.getPatterns().empty() && !exists.getBoundVarNames());
   EXPECT_EQ(exists->getAttr("weight"), b.getI32IntegerAttr(0));
+
+  auto twoTerms = [&](OpBuilder&, Location, ValueRange bound) { return std::vector{bound[1], p}; };
+  auto pair = ForallOp::create(b, {intType, intType}, body, {{"m", "n"}}, twoTerms);
+  EXPECT_EQ(pair.getBoundVarNames(), attr(R"(["m", "n"])"));
+  EXPECT_EQ(pair.getPatterns()[0].front().back().getOperand(1), p);
+  function_ref<ValueRange(OpBuilder&, Location, ValueRange)> noPattern;
+  EXPECT_TRUE(ForallOp::create(b, {intType}, body, {}, noPattern).getPatterns().empty());
 
   forall->setAttr("weight", {});
   EXPECT_EQ(forall.getWeight(), 0u);

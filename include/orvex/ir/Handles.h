@@ -49,7 +49,6 @@ class UniquedHandle {
 
   explicit operator bool() const { return impl_; }
   friend bool operator==(UniquedHandle a, UniquedHandle b) { return a.impl_ == b.impl_; }
-  friend hash_code hash_value(UniquedHandle handle) { return dorun::hash_value(handle.impl_); }
 
   const StorageBase<Handle>* getImpl() const { return impl_; }
   const AbstractRecord<Handle>& getRecord() const { return *impl_->record; }
@@ -90,6 +89,20 @@ class KindBase : public Handle, public Traits<Concrete>... {
   static bool classof(Handle handle) { return handle.getTypeID() == TypeID::get<Concrete>(); }
   static InterfaceMap getInterfaceMap() { return InterfaceMap::get<Concrete, Traits...>(); }
   static constexpr auto getHasTraitFn() { return &detail::hasTrait<Traits...>; }
+  static constexpr auto getWalkImmediateSubElementsFn() {
+    return []([[maybe_unused]] Handle self, [[maybe_unused]] WalkAttrFn walkAttr,
+              [[maybe_unused]] WalkTypeFn walkType) {
+      if constexpr (requires { &Concrete::walkSubElements; })
+        cast<Concrete>(self).walkSubElements(walkAttr, walkType);
+    };
+  }
+  static constexpr auto getReplaceImmediateSubElementsFn() {
+    return [](Handle self, [[maybe_unused]] auto attrs, [[maybe_unused]] auto types) -> Handle {
+      if constexpr (requires { &Concrete::replaceSubElements; })
+        return cast<Concrete>(self).replaceSubElements(attrs, types);
+      return self;
+    };
+  }
 
  protected:
   /// The handle for these parameters, unchecked. Defined in Uniquing.h.

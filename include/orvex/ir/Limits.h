@@ -13,6 +13,10 @@ inline constexpr unsigned kMaxNestingDepth = 1024;
 /// The widest integer type and the widest constant, in bits.
 inline constexpr unsigned kMaxIntegerWidth = dorun::APInt::kMaxWidth;
 
+/// A dialect's namespace is looked for only this far into a name, however often a long name is
+/// used.
+inline constexpr unsigned kMaxDialectNameLength = 64;
+
 /// Name hints are cut to this length. A name is repeated at each use, so without a bound the print
 /// could grow with the square of the input.
 inline constexpr unsigned kMaxNameHintLength = 256;

@@ -12,6 +12,9 @@ class OpState {
 
   explicit operator bool() const { return op_; }
   operator Operation*() const { return op_; }
+  /// Or a handle would reach a `bool` parameter by way of the pointer.
+  template <std::same_as<bool> Bool>
+  operator Bool() const = delete;
   Operation* operator->() const { return op_; }
   Operation* getOperation() const { return op_; }
   Operation* getImpl() const { return op_; }

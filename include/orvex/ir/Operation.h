@@ -78,6 +78,8 @@ class Operation : public dorun::OrderedListNode<Operation> {
   /// These two reach inherent and discardable attributes alike. Null stands for absent.
   Attribute getAttr(StringRef name);
   void setAttr(StringRef name, Attribute value);
+  /// Each change makes a new dictionary in the context, so set many attributes at once.
+  void setAttrs(ArrayRef<NamedAttribute> attributes);
 
   InFlightDiagnostic emitError(const Twine& message = {}) const;
   /// An error that starts with "'name' op ".
@@ -122,7 +124,6 @@ class Operation : public dorun::OrderedListNode<Operation> {
   }
   unsigned numInlineOperands() const { return extras_ ? extras_->numInlineOperands : numOperands_; }
   Extras& getExtras();
-  void takeAttributes(ArrayRef<NamedAttribute> attributes);
   WalkResult walk(WalkOrder order, function_ref<WalkResult(Operation*)> visit);
 
   Location::Position position_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dorun/Arena.h"
 #include "orvex/ir/TypeID.h"
 
 namespace orvex {
@@ -10,26 +11,8 @@ namespace orvex {
 /// The kinds are registered first; after that it is thread-safe.
 class StorageUniquer {
  public:
-  /// Hands out memory that lives as long as the uniquer.
-  class StorageAllocator {
-   public:
-    virtual void* allocate(size_t size, size_t alignment) = 0;
-
-    template <class T>
-    ArrayRef<T> copyInto(ArrayRef<T> elements) {
-      if (elements.empty()) return {};
-      T* copy = static_cast<T*>(allocate(elements.size_bytes(), alignof(T)));
-      std::uninitialized_copy(elements.begin(), elements.end(), copy);
-      return {copy, elements.size()};
-    }
-    StringRef copyInto(StringRef text) {
-      return {copyInto(ArrayRef<char>(text.data(), text.size())).data(), text.size()};
-    }
-
-   protected:
-    ~StorageAllocator() = default;
-  };
-
+  /// Its memory lives as long as the uniquer.
+  using StorageAllocator = dorun::Arena;
   using Constructor = function_ref<void*(StorageAllocator&)>;
   using Destructor = void (*)(void* storage);
 

@@ -43,7 +43,7 @@ namespace detail {
 template <class Handle>
 struct Uniquer {
   template <class Concrete>
-  static void registerKind(OrvexContext* context) {
+  static void registerType(OrvexContext* context) {
     using Storage = typename Concrete::ImplType;
     TypeID id = TypeID::get<Concrete>();
     if constexpr (kIsSingleton<Concrete>) {
@@ -83,7 +83,7 @@ struct Uniquer {
   /// New storage with its record attached and no parameters yet.
   template <class Concrete, class Storage = typename Concrete::ImplType>
   static Storage* allocate(StorageUniquer::StorageAllocator& allocator, OrvexContext* context) {
-    auto* storage = new (allocator.allocate(sizeof(Storage), alignof(Storage))) Storage();
+    auto* storage = new (allocator.allocate(sizeof(Storage))) Storage();
     storage->record = &AbstractRecord<Handle>::lookup(TypeID::get<Concrete>(), context);
     return storage;
   }
@@ -112,24 +112,14 @@ Concrete KindBase<Concrete, Handle, Storage, Traits...>::getUniqued(OrvexContext
 template <class Handle>
 template <class Concrete>
 AbstractRecord<Handle> AbstractRecord<Handle>::get(Dialect& dialect, OrvexContext* context) {
-  AbstractRecord record{&dialect,
-                        context,
-                        Concrete::getInterfaceMap(),
-                        Concrete::getHasTraitFn(),
-                        [](Handle, WalkAttrFn, WalkTypeFn) {},
-                        [](Handle self, ArrayRef<Attribute>, ArrayRef<Type>) { return self; },
-                        TypeID::get<Concrete>(),
-                        Concrete::name};
-  if constexpr (requires { &Concrete::walkSubElements; }) {
-    record.walkImmediateSubElements = [](Handle self, WalkAttrFn walkAttr, WalkTypeFn walkType) {
-      cast<Concrete>(self).walkSubElements(walkAttr, walkType);
-    };
-    record.replaceImmediateSubElements = [](Handle self, ArrayRef<Attribute> attrs,
-                                            ArrayRef<Type> types) -> Handle {
-      return cast<Concrete>(self).replaceSubElements(attrs, types);
-    };
-  }
-  return record;
+  return {&dialect,
+          context,
+          Concrete::getInterfaceMap(),
+          Concrete::getHasTraitFn(),
+          Concrete::getWalkImmediateSubElementsFn(),
+          Concrete::getReplaceImmediateSubElementsFn(),
+          TypeID::get<Concrete>(),
+          Concrete::name};
 }
 
 }  // namespace detail
@@ -137,13 +127,13 @@ AbstractRecord<Handle> AbstractRecord<Handle>::get(Dialect& dialect, OrvexContex
 template <class Concrete>
 void Dialect::addType() {
   addType(TypeID::get<Concrete>(), AbstractType::get<Concrete>(*this, context_));
-  detail::TypeUniquer::registerKind<Concrete>(context_);
+  detail::TypeUniquer::registerType<Concrete>(context_);
 }
 
 template <class Concrete>
 void Dialect::addAttribute() {
   addAttribute(TypeID::get<Concrete>(), AbstractAttribute::get<Concrete>(*this, context_));
-  detail::AttributeUniquer::registerKind<Concrete>(context_);
+  detail::AttributeUniquer::registerType<Concrete>(context_);
 }
 
 }  // namespace orvex

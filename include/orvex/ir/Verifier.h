@@ -13,6 +13,9 @@ namespace orvex {
 /// - only the last operation of a block has successors, and they are blocks of the same region;
 /// - regions nest no deeper than `kMaxNestingDepth`.
 ///
+/// Types and attributes from a plain `get` are taken on trust, and so are the values that IR which
+/// is not yet in a block uses from outside itself.
+///
 /// An operation's invariants are checked first, then what is nested in it, then its region phase.
 LogicalResult verify(Operation* op);
 

@@ -34,7 +34,7 @@ void addArgument(OperationState& state, const Arg& arg) {
     state.addTypes(arg);
   } else if constexpr (std::is_same_v<Arg, Value>) {
     state.operands.push_back(arg);
-  } else if constexpr (std::is_same_v<Arg, ValueRange>) {
+  } else if constexpr (std::is_convertible_v<Arg, ValueRange>) {
     state.addOperands(arg);
   } else if constexpr (std::is_same_v<Arg, AttrList>) {
     state.addAttributes(arg);
@@ -63,7 +63,8 @@ void buildFromArguments(OperationState& state, const Args&... args) {
       convertAttributes(state, state.getOrAddProperties<Properties>());
   }
   if constexpr (Op::kInfers && !kTakes<Type, Args...> && !kTakes<TypeRange, Args...>) {
-    constexpr bool kIsGeneric = kTakes<ValueRange, Args...> && !kTakes<Value, Args...>;
+    constexpr bool kIsGeneric =
+        (std::is_convertible_v<Args, ValueRange> || ...) && !kTakes<Value, Args...>;
     inferResultTypes(state, Op::inferReturnTypes, kIsGeneric, firstOperand);
   }
 }
@@ -138,5 +139,10 @@ using Resultless = Builders<Takes<Args...>, Takes<TypeRange, Args...>>;
 template <class Properties, class... Results>
 using Generic = Builders<Takes<Results..., ValueRange>, Takes<Results..., ValueRange, AttrList>,
                          Takes<Results..., ValueRange, const Properties&, AttrList>>;
+
+/// The same without result types. The last overload keeps `({x}, {})` from meaning two values.
+template <class Properties>
+using GenericInferring =
+    Builders<Generic<Properties>, Takes<std::initializer_list<Value>, AttrList>>;
 
 }  // namespace orvex::smt::detail

@@ -51,7 +51,8 @@ using TermWithProperties =
 /// The builders `Shapes` and the generic ones.
 template <class Shapes, class Properties, bool Infers>
 using WithGeneric =
-    typename std::conditional_t<Infers, typename Shapes::template With<Generic<Properties>>,
+    typename std::conditional_t<Infers,
+                                typename Shapes::template With<GenericInferring<Properties>>,
                                 Shapes>::template With<Generic<Properties, TypeRange>>;
 
 /// `ConcreteOp` adds `kSignature`, `parse` and `print`, and where it needs them:

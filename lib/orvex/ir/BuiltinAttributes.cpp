@@ -66,7 +66,7 @@ StringAttr StringAttr::get(OrvexContext* context, StringRef value) {
 StringRef StringAttr::getValue() const { return getParam<0>(); }
 
 Dialect* StringAttr::getReferencedDialect() const {
-  size_t dot = getValue().find('.');
+  size_t dot = getValue().substr(0, kMaxDialectNameLength + 1).find('.');
   return dot == StringRef::npos ? nullptr
                                 : getContext()->getLoadedDialect(getValue().substr(0, dot));
 }

@@ -14,6 +14,7 @@ size_t Operation::allocationSize(OperationName name, size_t numResults, size_t n
 }
 
 Operation* Operation::create(OperationState& state) {
+  state.name->populateDefaultAttrs(state.name, state.attributes);
   size_t size = allocationSize(state.name, state.types.size(), state.operands.size());
   return new (state.name.getContext()->getImpl().operationMemory.allocate(size)) Operation(state);
 }
@@ -32,7 +33,7 @@ Operation::Operation(OperationState& state)
   }
   name_->initProperties(name_, getPropertiesStorage(), state.getRawProperties());
 
-  if (!state.attributes.empty()) takeAttributes(state.attributes);
+  if (!state.attributes.empty()) setAttrs(state.attributes);
   if (!state.successors.empty())
     getExtras().successors.assign(state.successors.begin(), state.successors.end());
   if (!state.regions.empty()) {
@@ -109,7 +110,7 @@ void Operation::replaceAllUsesWith(ValueRange values) {
   for (unsigned i = 0; i < numResults_; ++i) getResult(i).replaceAllUsesWith(values[i]);
 }
 
-void Operation::takeAttributes(ArrayRef<NamedAttribute> attributes) {
+void Operation::setAttrs(ArrayRef<NamedAttribute> attributes) {
   NamedAttrList discardable(getAttrs());
   for (NamedAttribute entry : attributes) {
     if (name_->getInherentAttr(this, entry.getName().getValue())) {
@@ -131,7 +132,7 @@ Attribute Operation::getAttr(StringRef name) {
 }
 
 void Operation::setAttr(StringRef name, Attribute value) {
-  takeAttributes(NamedAttribute(StringAttr::get(getContext(), name), value));
+  setAttrs(NamedAttribute(StringAttr::get(getContext(), name), value));
 }
 
 InFlightDiagnostic Operation::emitError(const Twine& message) const {

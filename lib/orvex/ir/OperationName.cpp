@@ -27,7 +27,7 @@ class UnregisteredModel final : public OperationName::Impl {
   Attribute getPropertiesAsAttr(PropertyRef record) override { return of(record); }
   void copyProperties(PropertyRef to, PropertyRef from) override { of(to) = of(from); }
   bool compareProperties(PropertyRef a, PropertyRef b) override { return of(a) == of(b); }
-  hash_code hashProperties(PropertyRef record) override { return hash_value(of(record)); }
+  hash_code hashProperties(PropertyRef record) override { return dorun::hash_value(of(record)); }
 
  private:
   static Attribute& of(PropertyRef record) { return *record.as<Attribute>(); }

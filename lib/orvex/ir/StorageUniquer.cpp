@@ -1,24 +1,19 @@
 #include "orvex/ir/StorageUniquer.h"
 
-#include <memory_resource>
 #include <mutex>
 
 #include "dorun/IndexMap.h"
 
 namespace orvex {
 
-struct StorageUniquer::Impl final : StorageAllocator {
+struct StorageUniquer::Impl {
   struct Kind {
     Destructor destroy;
     dorun::IndexMap<void*> instances;
   };
 
-  void* allocate(size_t size, size_t alignment) override {
-    return memory.allocate(size, alignment);
-  }
-
   std::mutex mutex;
-  std::pmr::monotonic_buffer_resource memory;
+  StorageAllocator memory;
   dorun::IndexMap<TypeID, const void*> singletons;
   dorun::IndexMap<TypeID, std::unique_ptr<Kind>> kinds;
 };
@@ -37,7 +32,7 @@ StorageUniquer::~StorageUniquer() {
 }
 
 void StorageUniquer::registerSingletonImpl(TypeID kind, Constructor construct) {
-  impl_->singletons.insert(kind, construct(*impl_));
+  impl_->singletons.insert(kind, construct(impl_->memory));
 }
 
 void StorageUniquer::registerParametricStorageTypeImpl(TypeID kind, Destructor destroy) {
@@ -55,7 +50,7 @@ const void* StorageUniquer::getParametricStorageTypeImpl(TypeID kind, unsigned h
                                                          Constructor construct) {
   auto* entry = impl_->kinds.find(kind);
   if (!entry) reportUnregisteredKind();
-  auto make = [&] { return std::pair(construct(*impl_), dorun::NoValue()); };
+  auto make = [&] { return std::pair(construct(impl_->memory), dorun::NoValue()); };
   std::lock_guard lock(impl_->mutex);
   return entry->value->instances.insertAs(hash, isEqual, make).first->key;
 }

@@ -21,8 +21,8 @@ LogicalResult malformed(Location loc, StringRef what) {
 class Verifier {
  public:
   explicit Verifier(Operation* root) {
-    for (Operation* op = root; op && op->getBlock(); op = op->getParentOp())
-      enclosing_.insert(scopeOf(op->getBlock()), op);
+    for (detached_ = root; detached_ && detached_->getBlock(); detached_ = detached_->getParentOp())
+      enclosing_.insert(scopeOf(detached_->getBlock()), detached_);
   }
 
   /// `levelsLeft` is how many more regions may nest.
@@ -83,10 +83,10 @@ class Verifier {
 
   [[gnu::noinline]] LogicalResult verifyUses(Operation* op) {
     Block* block = op->getBlock();
-    if (!block) return success();  // What it may use is not known until it is inserted.
+    if (!block) return success();
     for (unsigned i = 0; i < op->getNumOperands(); ++i) {
       Value value = op->getOperand(i);
-      if (isVisible(value, op)) continue;
+      if (isVisible(value, op) || isBeyondReach(value)) continue;
       return (op->emitOpError() << "operand #" << i
                                 << " is used before its definition or outside its scope")
           .attachNote(value.getLoc(), "defined here");
@@ -110,6 +110,15 @@ class Verifier {
     return !definition || definition->isBefore(user);
   }
 
+  /// Whether `value` lies outside IR that is yet to be inserted, so that nothing can be said.
+  bool isBeyondReach(Value value) const {
+    Operation* op =
+        value.getDefiningOp() ? value.getDefiningOp() : value.getParentBlock()->getParentOp();
+    while (op && op != detached_) op = op->getParentOp();
+    return detached_ && !op;
+  }
+
+  Operation* detached_;  // The outermost operation, if that is in no block.
   /// For each scope around the current operation, the operation in it that leads there.
   dorun::IndexMap<const void*, Operation*> enclosing_;
   DiagnosticScope errors_;

@@ -31,8 +31,7 @@ StringRef Names::save(const Pieces&... pieces) {
   SmallVector<char, 64> text;
   dorun::raw_svector_ostream os(text);
   (os << ... << pieces);
-  char* saved = static_cast<char*>(memory_.allocate(text.size(), 1));
-  return {saved, os.str().copy(saved, text.size())};
+  return memory_.copyInto(os.str());
 }
 
 void Names::giveHint(Value value, StringRef hint) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory_resource>
-
+#include "dorun/Arena.h"
 #include "dorun/IndexMap.h"
 #include "orvex/ir/Operation.h"
 
@@ -46,7 +45,7 @@ class Names {
   bool useHints_;
   unsigned nextNumber_ = 0;
   unsigned nextArgument_ = 0;
-  std::pmr::monotonic_buffer_resource memory_;
+  dorun::Arena memory_;
   dorun::IndexMap<detail::ValueImpl*, StringRef, dorun::AddressHash> values_;
   dorun::IndexMap<Block*, StringRef> labels_;  // Those in scope.
   dorun::IndexMap<StringRef> taken_;           // Likewise; numbers are never taken twice anyway.

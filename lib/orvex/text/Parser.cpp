@@ -77,8 +77,8 @@ OptionalParseResult TextParser::parseOptionalInteger(APInt& value) {
   if (!APInt::isNumber(digits, radix)) return emitError(literal.begin(), "invalid integer literal");
 
   digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
-  // A digit is worth more than three bits and at most four.
-  if (digits.size() <= kMaxIntegerWidth / 3) {
+  // What is sure to be too large is not converted first.
+  if ((digits.size() - 1) * (radix == 16 ? 4 : 3.3219) < kMaxIntegerWidth) {
     value = APInt(4 * digits.size() + 1, digits, radix);
     if (value.getActiveBits() <= kMaxIntegerWidth) {
       if (isNegative) value = -value;
