@@ -21,8 +21,7 @@ class APInt {
   APInt() = default;
   /// `value`, truncated to `width` or extended to it, with zeros unless `isSigned`.
   APInt(unsigned width, uint64_t value, bool isSigned = false);
-  /// The low `width` bits of a number without sign. `radix` is 2, 8, 10 or 16; `isNumber` must
-  /// hold.
+  /// The low `width` bits of `digits`, for which `isNumber` holds. `radix` is 2, 8, 10 or 16.
   APInt(unsigned width, StringRef digits, unsigned radix);
 
   /// Whether `digits` is one or more digits of `radix`, in either case.

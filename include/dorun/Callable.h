@@ -7,6 +7,15 @@
 
 namespace dorun {
 
+namespace detail {
+
+/// Has the signature of `Wrapper` and is not itself one, which would be copied instead.
+template <class Callable, class Wrapper, class Result, class... Args>
+concept Wrappable = !std::is_same_v<std::remove_cvref_t<Callable>, Wrapper> &&
+                    std::is_invocable_r_v<Result, Callable&, Args...>;
+
+}  // namespace detail
+
 template <class Signature>
 class function_ref;
 
@@ -14,17 +23,15 @@ class function_ref;
 template <class Result, class... Args>
 class function_ref<Result(Args...)> {
  public:
-  using MayBeEmpty = void;  // A reference to an empty one of another signature is empty too.
+  /// Marks every `function_ref`: one that refers to an empty one is empty too.
+  using MayBeEmpty = void;
 
   function_ref() = default;
   function_ref(std::nullptr_t) {}
-  template <class Callable>
-  requires(!std::is_same_v<std::remove_cvref_t<Callable>, function_ref> &&
-           std::is_invocable_r_v<Result, Callable&, Args...>) function_ref(Callable&& callable)
-      : callable_((void*)std::addressof(callable)), call_([](void* target, Args... args) {
-          auto* typed = (std::remove_reference_t<Callable>*)target;
-          return static_cast<Result>((*typed)(std::forward<Args>(args)...));
-        }) {
+  template <detail::Wrappable<function_ref, Result, Args...> Callable>
+  function_ref(Callable&& callable)
+      : callable_((void*)std::addressof(callable)),
+        call_(&call<std::remove_reference_t<Callable>>) {
     if constexpr (requires { typename std::remove_reference_t<Callable>::MayBeEmpty; })
       if (!callable) call_ = nullptr;
   }
@@ -33,6 +40,11 @@ class function_ref<Result(Args...)> {
   Result operator()(Args... args) const { return call_(callable_, std::forward<Args>(args)...); }
 
  private:
+  template <class Callable>
+  static Result call(void* callable, Args... args) {
+    return static_cast<Result>((*(Callable*)callable)(std::forward<Args>(args)...));
+  }
+
   void* callable_ = nullptr;
   Result (*call_)(void*, Args...) = nullptr;
 };

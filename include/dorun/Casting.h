@@ -45,11 +45,11 @@ constexpr StringRef templateArgument(StringRef function) {
 
 /// The qualified name of a class or of a class template.
 template <class T>
-StringRef getTypeName() {
+constexpr StringRef getTypeName() {
   return detail::templateArgument(__PRETTY_FUNCTION__);
 }
 template <template <class> class T>
-StringRef getTypeName() {
+constexpr StringRef getTypeName() {
   return detail::templateArgument(__PRETTY_FUNCTION__);
 }
 

@@ -21,7 +21,7 @@ constexpr hash_code mix(uint64_t bits) {
 
 /// Its address, which differs from run to run, seeds every hash, so that a file cannot be written
 /// to make its keys collide.
-inline constexpr char kHashSeed = 0;
+[[gnu::visibility("default")]] inline constexpr char kHashSeed = 0;
 
 }  // namespace detail
 

@@ -83,8 +83,7 @@ class OrderedList {
   T*& linkBack(T* node) { return node->next_ ? node->next_->prev_ : back_; }
 
   /// Gives a new node its order. Where there is no gap, the following nodes are spread out. A
-  /// longer run must leave wider gaps, so long runs are rare and an insertion costs little on
-  /// average.
+  /// longer run must leave wider gaps, so long runs are rare and insertions cheap on average.
   void number(T* node) {
     uint64_t order = node->prev_ ? node->prev_->order_ : 0;
     uint64_t count = 1;

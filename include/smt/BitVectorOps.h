@@ -141,8 +141,7 @@ class RepeatOp
   using SMTOp::SMTOp;
   static constexpr detail::Signature kSignature{{&detail::kBitVector}, &detail::kBitVector};
 
-  /// Ends the process unless `input` is a bit-vector, `count` is positive and the width fits 63
-  /// bits.
+  /// Ends the process unless `count` times the width of `input` is a valid bit-vector width.
   static void buildCustom(OpBuilder& builder, OperationState& state, unsigned count, Value input);
 
   /// 0 if the operand or the result is no valid bit-vector.

@@ -4,8 +4,7 @@
 
 namespace orvex::smt {
 
-/// What a pattern yields. It copies a term or any list of terms, so a callback can return a local
-/// one.
+/// What a pattern yields: a copy of a term or a list of terms, so a callback can return a local.
 struct PatternTerms : SmallVector<Value> {
   PatternTerms(std::initializer_list<Value> terms) : SmallVector(terms) {}
   PatternTerms(const std::convertible_to<Value> auto& term) : SmallVector{term} {}

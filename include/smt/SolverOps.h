@@ -42,8 +42,7 @@ class YieldOp
 ORVEX_SMT_ADAPTORS(YieldOp);
 
 /// One solver instance. Values of the surrounding program enter as the body's arguments and leave
-/// through its `smt.yield`; none of them is an SMT value. The builders leave the body without a
-/// block.
+/// through its `smt.yield`; none of them is an SMT value. The builders add no block.
 ///
 ///     %r = smt.solver(%x) : (i32) -> i1 { ^bb0(%arg: i32): ... }
 class SolverOp

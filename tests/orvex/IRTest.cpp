@@ -38,6 +38,19 @@ TEST_F(IR, PropertiesStayPutWhenOperandsMove) {
   EXPECT_EQ(op.getPred(), IntPredicate::ge);
 }
 
+TEST_F(IR, BuilderInsertsWhereItIsTold) {
+  Operation* middle = PushOp::create(b, 3);
+  b.setInsertionPoint(middle);
+  PushOp::create(b, 2);
+  b.setInsertionPointAfter(middle);
+  PushOp::create(b, 4);
+  b.setInsertionPointToStart(b.getInsertionBlock());
+  PushOp::create(b, 1);
+  b.clearInsertionPoint();
+  OwningOpRef detached = PushOp::create(b, 5);
+  EXPECT_EQ(print(*module), "smt.push 1\nsmt.push 2\nsmt.push 3\nsmt.push 4\n");
+}
+
 TEST_F(IR, AttributesGoWhereTheirNameBelongs) {
   auto op = PushOp::create(b, 1);
   op->setAttr("count", b.getI32IntegerAttr(2));

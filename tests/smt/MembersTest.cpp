@@ -32,6 +32,17 @@ TEST_F(Members, SettersShowInOperationsAndInNewAdaptors) {
             "%false = smt.constant false\n");
 }
 
+TEST_F(Members, SettersOfOperationsInRegions) {
+  module = parseSource(R"(smt.solver() : () -> () { smt.set_logic "A"
+    smt.exists no_pattern { ^a(%p: !smt.bool): smt.yield %p : !smt.bool } })",
+                       &context);
+  (*module)->walk([](Operation* op) {
+    if (auto command = dyn_cast<SetLogicOp>(op)) command.setLogic("B");
+    if (auto exists = dyn_cast<ExistsOp>(op)) exists.setNoPattern(false), exists.setWeight(3);
+  });
+  EXPECT_THAT(print(*module), HasSubstr("smt.set_logic \"B\"\n  %0 = smt.exists weight 3 {"));
+}
+
 TEST_F(Members, AdaptorsNameOperandsOfAnyKind) {
   Value f = declare(intType), x = declare(intType);
   auto apply = ApplyFuncOp::create(b, intType, f, {x, x});
@@ -40,6 +51,13 @@ TEST_F(Members, AdaptorsNameOperandsOfAnyKind) {
   EXPECT_EQ(AndOpAdaptor::getODSOperandIndexAndLength(0, 5), std::pair(0u, 5u));
   EXPECT_EQ(ApplyFuncOpAdaptor(apply).getFunc(), f);
   EXPECT_EQ(ApplyFuncOpAdaptor(apply).getOpName(), apply->getName());
+  auto ite = IteOp::create(b, f, x, x);
+  EXPECT_EQ(IteOpAdaptor(ite).getCond(), ite.getCond());
+  auto difference = IntSubOp::create(b, f, x);
+  EXPECT_TRUE(difference.getLhs() == f && IntSubOpAdaptor(difference).getRhs() == x);
+  auto sum = IntAddOp::create(b, {f, x});
+  sum.getInputsMutable().erase(0);
+  EXPECT_EQ(IntAddOpAdaptor(sum).getInputs()[0], x);
   Attribute constants[] = {{}, attr("1"), attr("2")};
   EXPECT_EQ(ApplyFuncOpGenericAdaptor<ArrayRef<Attribute>>(constants, apply).getArgs()[1],
             attr("2"));

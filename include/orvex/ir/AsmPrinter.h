@@ -71,8 +71,7 @@ class OpAsmPrinter : public AsmPrinter {
                           ArrayRef<StringRef> elided);
 };
 
-/// Prints a type, an attribute, a value, a list of types or of values, or anything that a stream
-/// can.
+/// Prints a type, an attribute, a value, a list of types or values, or what a stream can.
 template <std::derived_from<AsmPrinter> Printer, class T>
 Printer& operator<<(Printer& printer, const T& piece) {
   if constexpr (std::is_convertible_v<T, Type>) {

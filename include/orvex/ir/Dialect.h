@@ -54,8 +54,7 @@ class Dialect {
   Dialect(StringRef name, OrvexContext* context, TypeID typeID)
       : name_(name), context_(context), typeID_(typeID) {}
 
-  /// Each registers its classes in order. Types and attributes need Uniquing.h, operations
-  /// OpModel.h.
+  /// Each registers its classes in order. The first two need Uniquing.h, the last OpModel.h.
   template <class... Types>
   void addTypes() {
     (addType<Types>(), ...);

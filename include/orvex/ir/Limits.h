@@ -13,8 +13,7 @@ inline constexpr unsigned kMaxNestingDepth = 1024;
 /// The widest integer type and the widest constant, in bits.
 inline constexpr unsigned kMaxIntegerWidth = dorun::APInt::kMaxWidth;
 
-/// A dialect's namespace is looked for only this far into a name, however often a long name is
-/// used.
+/// A namespace is looked for only this far into a name, so that a long name is cheap to use.
 inline constexpr unsigned kMaxDialectNameLength = 64;
 
 /// Name hints are cut to this length. A name is repeated at each use, so without a bound the print

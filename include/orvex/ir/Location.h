@@ -6,8 +6,7 @@
 
 namespace orvex {
 
-/// A place in a file, or no known place. It is a plain value: only the file's name is kept in the
-/// context.
+/// A place in a file, or no known place. A plain value: the context keeps only the file's name.
 class Location {
  public:
   /// All that an operation stores of its location.

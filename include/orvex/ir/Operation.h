@@ -14,8 +14,7 @@ enum class WalkResult { Advance, Interrupt };
 /// not have lives in a side record.
 class Operation : public dorun::OrderedListNode<Operation> {
  public:
-  /// Creates an operation in no block, taking the regions of `state`. Hand it to a block, or erase
-  /// it.
+  /// Creates an operation that the caller owns, taking the regions of `state`.
   static Operation* create(OperationState& state);
   /// Removes the operation from its block, if any, and destroys it with all that is nested in it.
   /// Remaining uses of its results become null operands, which the verifier reports.

@@ -61,7 +61,7 @@ class ValueRange : public detail::IndexedRange<ValueRange, Value> {
   ValueRange(Value value) : ValueRange(Kind::Adjacent, value.getImpl(), 1) {}
   ValueRange(std::initializer_list<Value> values)
       : ValueRange(values.size() == 1 ? ValueRange(*values.begin()) : ArrayRef<Value>(values)) {}
-  template <std::convertible_to<std::span<const Value>> Container>
+  template <dorun::ArrayOf<Value> Container>
   ValueRange(const Container& values)
       : ValueRange(Kind::Handles, std::data(values), std::size(values)) {}
 
@@ -112,7 +112,7 @@ class TypeRange : public detail::IndexedRange<TypeRange, Type> {
   TypeRange(Type type) : single_(type), size_(1) {}
   TypeRange(std::initializer_list<Type> types)
       : TypeRange(types.size() == 1 ? TypeRange(*types.begin()) : ArrayRef<Type>(types)) {}
-  template <std::convertible_to<std::span<const Type>> Container>
+  template <dorun::ArrayOf<Type> Container>
   TypeRange(const Container& types) : types_(std::data(types)), size_(std::size(types)) {}
 
   size_t size() const { return size_; }

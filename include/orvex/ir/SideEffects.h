@@ -135,8 +135,7 @@ struct HasRecursiveMemoryEffects {};
 
 }  // namespace OpTrait
 
-/// Appends the effects of `op`, with those that it takes from its regions. Fails if some are
-/// unknown.
+/// Appends the effects of `op`, also those it takes from its regions. Fails if some are unknown.
 LogicalResult getEffectsRecursively(Operation* op, MemoryEffectOpInterface::Effects& effects);
 bool isMemoryEffectFree(Operation* op);
 bool isSpeculatable(Operation* op);

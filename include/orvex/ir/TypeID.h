@@ -26,10 +26,25 @@ class TypeID {
 
 namespace detail {
 
-/// The object whose address identifies the class `T`.
+template <hash_code Fingerprint>
+[[gnu::visibility("default")]] inline char identityObject;
+
+/// Finds the object whose address identifies the class `T`. It goes by the name, because an object
+/// that depends on `T` itself would not be shared with a client that hides its symbols.
 template <class T>
-struct [[gnu::visibility("default")]] TypeIDResolver {
-  static inline char id;
+struct TypeIDResolver {
+  static constexpr StringRef kName = dorun::getTypeName<T>();
+  static constexpr hash_code fingerprint() {
+    hash_code hash = 0;
+    for (char c : kName) hash = dorun::detail::mix(hash + c);
+    return hash;
+  }
+  static constexpr const void* resolve() {
+    constexpr bool kIsNamed = kName.find("anonymous") == StringRef::npos;
+    return kIsNamed ? &identityObject<fingerprint()> : &ownObject;
+  }
+
+  static inline char ownObject;  // For a class whose name is not unique.
 };
 
 /// Identifies by name what has no object of its own.
@@ -84,7 +99,7 @@ class InterfaceMap {
 
 template <class T>
 constexpr TypeID TypeID::get() {
-  return TypeID(&detail::TypeIDResolver<T>::id);
+  return TypeID(detail::TypeIDResolver<T>::resolve());
 }
 
 template <template <class> class Trait>

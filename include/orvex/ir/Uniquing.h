@@ -11,8 +11,7 @@
 
 namespace orvex {
 
-/// Storage that is its key, the tuple of the parameters. Lists and strings are copied into the
-/// context.
+/// Storage that is its key: the parameters, with lists and strings copied into the context.
 template <class Base, class... Params>
 struct KeyedStorage : Base {
   using KeyTy = std::tuple<Params...>;

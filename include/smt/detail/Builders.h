@@ -69,8 +69,7 @@ void buildFromArguments(OperationState& state, const Args&... args) {
   }
 }
 
-/// Creates the operation at the builder's insertion point. The handle is null if the dialect is not
-/// loaded.
+/// Creates the operation at the insertion point. The handle is null if the dialect is not loaded.
 template <class Op>
 Op buildAndCreate(OpBuilder& builder, Location loc, const auto&... args) {
   OperationState state(loc, OperationName::get<Op>(builder.getContext()));

@@ -1,10 +1,9 @@
-#include "ByteStream.h"
 #include "Format.h"
+#include "Tables.h"
 #include "orvex/bytecode/Bytecode.h"
 #include "orvex/ir/DialectBytecode.h"
 #include "orvex/ir/Interfaces.h"
 #include "orvex/ir/Verifier.h"
-#include "orvex/text/Parser.h"
 
 namespace orvex {
 namespace bytecode {
@@ -21,7 +20,7 @@ class Reader final : public DialectBytecodeReader {
 
   OwningOpRef<ModuleOp> readFile() {
     Block holder;
-    if (readHeader() || readTables() || readRoot(holder)) return {};
+    if (readHeader(in_) || tables_.read(in_, context_) || readRoot(holder)) return {};
     ModuleOp module(&holder.front());
     module->remove();
     return module;
@@ -32,13 +31,13 @@ class Reader final : public DialectBytecodeReader {
   }
 
   LogicalResult readAttribute(Attribute& attr) override {
-    return readEntry(attributes_, "attribute", attr);
+    return readEntry(tables_.attributes, "attribute", attr);
   }
 
   LogicalResult readOptionalAttribute(Attribute& attr) override {
     size_t index;
-    if (in_.readIndex(attributes_.size() + 1, "attribute", index)) return failure();
-    if (index) attr = attributes_[index - 1];
+    if (in_.readIndex(tables_.attributes.size() + 1, "attribute", index)) return failure();
+    if (index) attr = tables_.attributes[index - 1];
     return success();
   }
 
@@ -55,47 +54,6 @@ class Reader final : public DialectBytecodeReader {
     SmallVector<BlockUse, 1> successors;
     bool hasRegions = false;
   };
-
-  ParseResult readHeader() {
-    StringRef magic;
-    uint64_t version;
-    if (in_.readBytes(kMagic.size(), magic)) return failure();
-    if (magic != kMagic) return emitError("not a bytecode file");
-    if (in_.readNumber(version)) return failure();
-    if (version == kVersion) return success();
-    return emitError() << "unsupported bytecode version " << version
-                       << "; this reader knows version " << kVersion;
-  }
-
-  /// `decode` turns a text into an entry, or into something false after an error.
-  ParseResult readTable(auto& table, auto decode) {
-    return in_.readList([&]() -> ParseResult {
-      StringRef text;
-      if (in_.readText(text)) return failure();
-      auto relocate = [&](Diagnostic& error) {
-        error.location = in_.locate(in_.getOffset() - text.size());
-        error.excerpt.clear();
-        return true;
-      };
-      DiagnosticScope errors(relocate);
-      return success(bool(table.emplace_back(decode(text))));
-    });
-  }
-
-  ParseResult readTables() {
-    auto decodeFile = [&](StringRef text) {
-      return Location::get(context_, text, 0, 0).getPosition().file;
-    };
-    auto decodeName = [&](StringRef text) {
-      std::optional<OperationName> name = OperationName::resolve(text, context_);
-      if (!name) emitError() << "unknown operation " << StringAttr::get(context_, text);
-      return name;
-    };
-    return failure(
-        readTable(files_, decodeFile) || readTable(names_, decodeName) ||
-        readTable(types_, [&](StringRef text) { return parseType(text, context_); }) ||
-        readTable(attributes_, [&](StringRef text) { return parseAttribute(text, context_); }));
-  }
 
   ParseResult readRoot(Block& holder) {
     Location start = in_.locate(in_.getOffset());
@@ -118,7 +76,7 @@ class Reader final : public DialectBytecodeReader {
   ParseResult readLocation(size_t owner, Location& loc) {
     Location::Position position;
     uint32_t delta;
-    if (readEntry(files_, "file", position.file) || in_.readNumber(delta) ||
+    if (readEntry(tables_.files, "file", position.file) || in_.readNumber(delta) ||
         in_.readNumber(position.column))
       return failure();
     position.line = line_ += unfoldSign(delta);
@@ -194,7 +152,7 @@ class Reader final : public DialectBytecodeReader {
     size_t start = in_.getOffset();
     std::optional<OperationName> name;
     uint64_t sections;
-    if (readEntry(names_, "operation", name) || in_.readNumber(sections)) return failure();
+    if (readEntry(tables_.names, "operation", name) || in_.readNumber(sections)) return failure();
     if (sections > kAllSections) return emitError("unknown sections in an operation");
     head.hasRegions = sections & kRegions;
 
@@ -205,7 +163,7 @@ class Reader final : public DialectBytecodeReader {
           head.successors.emplace_back(BlockUse{.offset = in_.getOffset()}).index);
     };
     return failure(readLocation(start, state.location) || in_.readList([&] {
-      return readEntry(types_, "type", state.types.emplace_back());
+      return readEntry(tables_.types, "type", state.types.emplace_back());
     }) || in_.readList([&] { return readOperand(state); }) ||
                    readAttributes(state, sections) ||
                    (sections & kSuccessors && in_.readList(readSuccessor)));
@@ -224,7 +182,7 @@ class Reader final : public DialectBytecodeReader {
       size_t start = in_.getOffset();
       Type type;
       Location loc = Location::getUnknown(context_);
-      if (readEntry(types_, "type", type) || readLocation(start, loc)) return failure();
+      if (readEntry(tables_.types, "type", type) || readLocation(start, loc)) return failure();
       values_.push_back(block.addArgument(type, loc));
       return success();
     });
@@ -252,11 +210,7 @@ class Reader final : public DialectBytecodeReader {
   Locations locations_;
   DiagnosticScope errors_;
 
-  SmallVector<uint32_t> files_{Location::Position().file};
-  SmallVector<std::optional<OperationName>> names_;
-  SmallVector<Type> types_;
-  SmallVector<Attribute> attributes_;
-
+  Tables tables_;
   uint32_t line_ = 0;
   unsigned depth_ = 0;
   SmallVector<Value> values_;  // Those in scope, innermost last.

@@ -16,8 +16,7 @@ void SourceText::quote(Diagnostic& diagnostic) const {
   Location loc = diagnostic.location;
   if (loc.at(0, 0) != file_.at(0, 0) || loc.getLine() == 0 || !diagnostic.excerpt.empty()) return;
 
-  // One fault can give an error at every level of nesting, so the cursor's line is not searched
-  // for.
+  // One fault can give an error at every level of nesting, so the cursor saves the search.
   bool isAtCursor = loc.getLine() == cursor_.line;
   StringRef line = text_.substr(isAtCursor ? cursor_.lineStart : 0);
   for (unsigned i = 1; !isAtCursor && i < loc.getLine(); ++i)
