@@ -42,6 +42,9 @@ class IndexMap {
   Entry& operator[](size_t index) { return entries_[index]; }
   size_t indexOf(const Entry* entry) const { return entry - begin(); }
 
+  /// Makes room for entries, which costs no memory until it is used.
+  void reserve(size_t count) { entries_.reserve(count); }
+
   const Entry* find(const Key& key) const {
     uint32_t slot = slots_[findSlot(Hash()(key), equalTo(key))];
     return slot ? &entries_[slot - 1] : nullptr;

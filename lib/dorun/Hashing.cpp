@@ -2,14 +2,24 @@
 
 #include <cstring>
 
-dorun::hash_code dorun::hash_value(StringRef text) {
-  hash_code hash = hash_value(text.size());
+namespace dorun {
+
+static uint64_t loadWord(const char* bytes) {
   uint64_t word;
-  for (; text.size() >= sizeof word; text.remove_prefix(sizeof word)) {
-    std::memcpy(&word, text.data(), sizeof word);
-    hash = detail::mix(hash + word);
-  }
-  word = 0;
-  for (unsigned char byte : text) word = word << 8 | byte;
-  return detail::mix(hash + word);
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
 }
+
+hash_code hash_value(StringRef text) {
+  hash_code hash = hash_value(text.size());
+  uint64_t last = 0;
+  if (text.size() < 8) {
+    for (unsigned char byte : text) last = last << 8 | byte;
+  } else {
+    for (size_t i = 0; i + 8 < text.size(); i += 8) hash = detail::mix(hash + loadWord(&text[i]));
+    last = loadWord(text.end() - 8);  // May overlap the word before.
+  }
+  return detail::mix(hash + last);
+}
+
+}  // namespace dorun

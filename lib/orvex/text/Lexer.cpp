@@ -32,7 +32,7 @@ void Lexer::resetTo(SourceLoc position) {
 }
 
 /// Moves `next` past the token that it points to.
-TokenKind Lexer::scan(SourceLoc& next) const {
+inline TokenKind Lexer::scan(SourceLoc& next) const {
   SourceLoc start = next++;
   switch (*start) {
     // clang-format off

@@ -43,7 +43,7 @@ class Lexer {
   StringRef getRest() const { return {token_.text.begin(), end_}; }
 
  private:
-  TokenKind scan(SourceLoc& next) const;
+  [[gnu::always_inline]] inline TokenKind scan(SourceLoc& next) const;
 
   SourceLoc end_;
   SourceLoc takenEnd_ = nullptr;

@@ -6,7 +6,7 @@ hash_code TextParser::NameHash::operator()(StringRef name) const {
   size_t number = 0, scale = 1;
   for (; scale < 1'000'000 && isDigit(name.back()); scale *= 10, name.remove_suffix(1))
     number += (name.back() - '0') * scale;
-  return dorun::hash_value(name) + scale + number;
+  return dorun::hash_value(name) + number;
 }
 
 ParseResult TextParser::define(StringRef name, Definition definition) {

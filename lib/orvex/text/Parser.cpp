@@ -12,6 +12,7 @@ TextParser::TextParser(StringRef text, Location file, std::vector<std::string>* 
       completions_(completions) {}
 
 OwningOpRef<ModuleOp> TextParser::parseFile() {
+  values_.reserve(lexer_.getRest().size() / 32);  // Few lines that define a value are shorter.
   OwningOpRef module = ModuleOp::create(source_.locate(getCurrentLocation()));
   Block& body = *module->getBody();
   while (!isAt(TokenKind::End))
