@@ -30,14 +30,14 @@ TEST_F(Heap, QueriesAndNameHintsAllocateNothing) {
 }
 
 TEST_F(Heap, ReadingAShortOperandListAllocatesOnlyTheOperation) {
-  std::string text = "%p = smt.constant true";
+  std::string baseline = "%p = smt.constant true", text = baseline;
   for (int i = 0; i < 10; ++i) text += " smt.and %p, %p, %p, %p";
+  baseline.resize(text.size(), ' ');  // The table of names is sized by the length of the text.
   auto read = [&](StringRef source) {
     return bytesAllocatedBy([&] { parseSource(source, &context); });
   };
   read(text);
-  EXPECT_LE(read(text),
-            read("%p = smt.constant true") + 10 * (sizeof(Operation) + 24 + 4 * sizeof(OpOperand)));
+  EXPECT_LE(read(text), read(baseline) + 10 * (sizeof(Operation) + 24 + 4 * sizeof(OpOperand)));
 }
 
 TEST_F(Heap, WidthsCostNothing) {
