@@ -74,7 +74,8 @@ class BoolConstantOp
 
   OpFoldResult fold(const FoldAdaptor&) const { return getProperties().value; }
   void getAsmResultNames(OpAsmSetValueNameFn setName) const {
-    setName(getResult(), getValue() ? "true" : "false");
+    BoolAttr value = getProperties().value;
+    setName(getResult(), value && value.getValue() ? "true" : "false");
   }
 
   static ParseResult parse(OpAsmParser& parser, OperationState& state);

@@ -26,32 +26,47 @@ std::string deepRegions(size_t depth, StringRef inner = "") {
 
 TEST_F(Limits, NestingWorksUpToTheLimitAndIsRefusedBeyond) {
   context.allowUnregisteredOperations();
-  std::function<std::string(size_t)> shapes[] = {
-      [](size_t depth) { return deepRegions(depth); },
-      [](size_t depth) { return "module attributes {tag} { " + deepRegions(depth) + " }"; },
-      [](size_t depth) { return nest(depth, "\"t.op\"() ({", "", "}) : () -> ()"); },
-      [](size_t depth) { return "smt.declare_fun : " + deepType(depth); },
-      [](size_t depth) {
-        return deepRegions(kMaxNestingDepth, "smt.declare_fun : " + deepType(depth));
-      },
-      [](size_t depth) {
-        return "\"t.op\"() ({ ^a(%x: " + nest(depth - 1, "(", "i1", ") -> ()") + "): }) : () -> ()";
-      },
-      [](size_t depth) {
-        return "smt.reset {a = " + nest(depth - 1, "[", "#smt.bv<1> : !smt.bv<1>", "]") + "}";
-      },
-      [](size_t depth) {
-        return "\"t.op\"() <" + nest(depth - 1, "{a = ", "\"\"", "}") + "> : () -> ()";
-      }};
-  for (auto& shape : shapes) {
+  // Each shape, and what the reader says is nested when it is far too deep: the outermost kind,
+  // where types and attributes hold each other.
+  std::pair<std::function<std::string(size_t)>, StringRef> shapes[] = {
+      {[](size_t depth) { return deepRegions(depth); }, "regions"},
+      {[](size_t depth) { return "module attributes {tag} { " + deepRegions(depth) + " }"; },
+       "regions"},
+      {[](size_t depth) { return nest(depth, "\"t.op\"() ({", "", "}) : () -> ()"); }, "regions"},
+      {[](size_t depth) { return "smt.declare_fun : " + deepType(depth); }, "types"},
+      {[](size_t depth) {
+         return deepRegions(kMaxNestingDepth, "smt.declare_fun : " + deepType(depth));
+       },
+       "types"},
+      {[](size_t depth) {
+         return "\"t.op\"() ({ ^a(%x: " + nest(depth - 1, "(", "i1", ") -> ()") +
+                "): }) : () -> ()";
+       },
+       "types"},
+      {[](size_t depth) {
+         return "smt.declare_fun : " + nest(depth - 1, "!smt.sort<\"s\"[", "!smt.int", "]>");
+       },
+       "types"},
+      {[](size_t depth) {
+         return "smt.reset {a = " + nest(depth - 1, "[", "#smt.bv<1> : !smt.bv<1>", "]") + "}";
+       },
+       "attributes"},
+      {[](size_t depth) {
+         return "\"t.op\"() <" + nest(depth - 1, "{a = ", "\"\"", "}") + "> : () -> ()";
+       },
+       "attributes"}};
+  for (auto& [shape, what] : shapes) {
     SCOPED_TRACE(shape(2).substr(0, 100));
     module = parseSource(shape(kMaxNestingDepth), &context);
     ASSERT_TRUE(module) << context.takeErrors().substr(0, 200);
     EXPECT_EQ(findRoundTripFault(*module).substr(0, 200), "");
-    for (size_t depth : {kMaxNestingDepth + 1, kMaxNestingDepth + 2, 200000u}) {
+    for (size_t depth : {kMaxNestingDepth + 1, kMaxNestingDepth + 2}) {
       EXPECT_FALSE(parseSource(shape(depth), &context));
       EXPECT_THAT(context.takeErrors(), HasSubstr("nested deeper than 1024 levels"));
     }
+    EXPECT_FALSE(parseSource(shape(200000), &context));
+    std::string errors = context.takeErrors();
+    EXPECT_EQ(split(errors, "\n")[0], dorun::toString(what, " are nested deeper than 1024 levels"));
   }
 }
 

@@ -149,6 +149,10 @@ TEST(BuildersWithoutTheDialect, GiveANullHandle) {
   builder.setInsertionPointToEnd(&block);
   EXPECT_FALSE(PushOp::create(builder, builder.getUnknownLoc(), 1));
   EXPECT_EQ(print(&block.front()), "\"smt.push\"() : () -> ()\n");
+  // Outside a block nothing owns the operation, so `create` frees it, as the leak checker sees.
+  builder.clearInsertionPoint();
+  EXPECT_FALSE(PushOp::create(builder, builder.getUnknownLoc(), 1));
+  EXPECT_EQ(block.size(), 1u);
 }
 
 }  // namespace

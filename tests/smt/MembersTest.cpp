@@ -1,5 +1,6 @@
-// Accessors, adaptors, folding, inference and effects.
+// Accessors, adaptors, folding, inference, effects and the order of verification.
 
+#include "orvex/ir/OpModel.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -177,6 +178,42 @@ TEST_F(Members, ReadNothingThatIsNotThere) {
   auto repeat = RepeatOp::create(b, bv(8), declare(bv(0)));
   EXPECT_EQ(repeat.getCount(), 0u);
   EXPECT_THAT(errorsOf(repeat), HasSubstr("must be a multiple"));
+}
+
+/// An operation with a region and a rule that relates its types, as a later one may have.
+struct GuardedOp
+    : smt::detail::SMTOp<
+          GuardedOp, "t.guarded",
+          smt::detail::TraitList<OpTrait::OneRegion, OpTrait::ZeroResults, OpTrait::ZeroSuccessors,
+                                 OpTrait::ZeroOperands, OpTrait::OpInvariants>,
+          smt::detail::Builders<>> {
+  using SMTOp::SMTOp;
+  static constexpr smt::detail::Signature kSignature{};
+  static constexpr std::array<StringRef, 1> kRegionNames{"body"};
+
+  LogicalResult verifyTypes() const { return emitOpError("checks its types"); }
+  LogicalResult verify() const { return emitOpError("checks itself"); }
+  static ParseResult parse(OpAsmParser&, OperationState&) { return failure(); }
+  void print(OpAsmPrinter&) const {}
+};
+
+struct GuardedDialect : Dialect {
+  explicit GuardedDialect(OrvexContext* context)
+      : Dialect("t", context, TypeID::get<GuardedDialect>()) {
+    addOperations<GuardedOp>();
+  }
+  static StringRef getDialectNamespace() { return "t"; }
+};
+
+TEST_F(Members, VerificationRunsEveryStepOfTheGeneratedCheck) {
+  context.getOrLoadDialect<GuardedDialect>();
+  OperationState state(loc, OperationName::get<GuardedOp>(&context));
+  state.addRegion();
+  Operation* op = b.create(state);
+  EXPECT_EQ(errorsOf(op),
+            "'t.guarded' op region #0 ('body') failed to verify constraint: region with 1 blocks");
+  b.createBlock(&op->getRegion(0));
+  EXPECT_EQ(errorsOf(op), "'t.guarded' op checks its types");
 }
 
 }  // namespace

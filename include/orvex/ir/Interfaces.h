@@ -60,7 +60,10 @@ class OpAsmOpInterface : public OpInterface<OpAsmOpInterface> {
   };
   template <class Op>
   static constexpr Concept kModel{
-      [](Operation* op, OpAsmSetValueNameFn setName) { Op(op).getAsmResultNames(setName); },
+      // An operation without results, as one that does not verify may be, has nothing to name.
+      [](Operation* op, OpAsmSetValueNameFn setName) {
+        if (op->getNumResults()) Op(op).getAsmResultNames(setName);
+      },
       [](Operation* op, Region& region, OpAsmSetValueNameFn setName) {
         Op(op).getAsmBlockArgumentNames(region, setName);
       },

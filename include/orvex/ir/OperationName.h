@@ -101,7 +101,8 @@ class OperationName::Impl {
   virtual ParseAssemblyFn getParseAssemblyFn() { return {}; }
   virtual void populateDefaultAttrs(const OperationName&, NamedAttrList&) {}
   virtual void printAssembly(Operation* op, OpAsmPrinter& printer, StringRef defaultDialect);
-  /// The checks that come before, and after, those of the operations nested in it.
+  /// The checks that come before, and after, those of the operations nested in it. The second
+  /// relies on the first: it runs only once that has passed.
   virtual LogicalResult verifyInvariants(Operation*) { return success(); }
   virtual LogicalResult verifyRegionInvariants(Operation*) { return success(); }
 

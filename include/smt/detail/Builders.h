@@ -69,12 +69,16 @@ void buildFromArguments(OperationState& state, const Args&... args) {
   }
 }
 
-/// Creates the operation at the insertion point. The handle is null if the dialect is not loaded.
+/// Creates the operation at the insertion point. The handle is null if the dialect is not loaded;
+/// the operation is then left to the block, or freed if there is none.
 template <class Op>
 Op buildAndCreate(OpBuilder& builder, Location loc, const auto&... args) {
   OperationState state(loc, OperationName::get<Op>(builder.getContext()));
   Op::build(builder, state, args...);
-  return dyn_cast<Op>(builder.create(state));
+  Operation* op = builder.create(state);
+  if (auto created = dyn_cast<Op>(op)) return created;
+  if (!op->getBlock()) op->erase();
+  return Op();
 }
 
 /// The two `create` forms of the `build` that takes `Args`.

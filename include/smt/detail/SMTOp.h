@@ -158,7 +158,7 @@ class SMTOp : public Traits::template Base<ConcreteOp>,
       if (failed(PropertyAccess(getProperties()).verify(op))) return failure();
     if (failed(ConcreteOp::kSignature.verify(op))) return failure();
     if constexpr (!ConcreteOp::kRegionNames.empty())
-      return verifyRegionBlocks(op, ConcreteOp::kRegionNames);
+      if (failed(verifyRegionBlocks(op, ConcreteOp::kRegionNames))) return failure();
     if constexpr (requires { &ConcreteOp::verifyTypes; }) return ConcreteOp(op).verifyTypes();
     return success();
   }
@@ -170,11 +170,6 @@ class SMTOp : public Traits::template Base<ConcreteOp>,
     return success();
   }
 };
-
-/// The type of `values[index]`, or null if there are too few.
-inline Type typeOf(ValueRange values, size_t index) {
-  return index < values.size() ? values[index].getType() : Type();
-}
 
 /// For the classes that also offer the strict conversion from a dictionary.
 template <class Properties = EmptyProperties>

@@ -3,12 +3,12 @@
 namespace orvex::text {
 
 ParseResult TextParser::parseAttribute(Attribute& attr, Type expectedType) {
-  if (descend(typeDepth_, "attributes")) return failure();
+  if (descend(types_, "attributes")) return failure();
   attr = isAt(TokenKind::LSquare)  ? parseArrayAttr()
          : isAt(TokenKind::LBrace) ? parseDictionaryAttr()
          : isAt(TokenKind::Hash)   ? parseDialectAttr(expectedType)
                                    : parseLeafAttribute(expectedType);
-  --typeDepth_;
+  --types_.depth;
   return success(bool(attr));
 }
 

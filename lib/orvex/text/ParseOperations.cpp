@@ -99,7 +99,7 @@ ParseResult TextParser::parseSuccessorsAndProperties(PendingOp& pending) {
 
 // { operations ^label(arguments): operations ... }
 ParseResult TextParser::parseRegion(Region& region) {
-  if (descend(regionDepth_, "regions") || parseToken(TokenKind::LBrace)) return failure();
+  if (descend(regions_, "regions") || parseToken(TokenKind::LBrace)) return failure();
   size_t outerValues = values_.size(), outerUses = blockUses_.size();
   BlockLabels labels;
   while (!consumeIf(TokenKind::RBrace)) {
@@ -109,7 +109,7 @@ ParseResult TextParser::parseRegion(Region& region) {
             : parseOperation(region.empty() ? region.emplaceBlock() : region.back()))
       return failure();
   }
-  --regionDepth_;
+  --regions_.depth;
   values_.truncate(outerValues);
   return resolveSuccessors(labels, outerUses);
 }

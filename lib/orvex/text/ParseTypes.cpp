@@ -3,11 +3,11 @@
 namespace orvex::text {
 
 ParseResult TextParser::parseType(Type& type) {
-  if (descend(typeDepth_, "types")) return failure();
+  if (descend(types_, "types")) return failure();
   type = isAt(TokenKind::Bang)     ? parseDialectType()
          : isAt(TokenKind::LParen) ? parseFunctionType()
                                    : parseKeywordType();
-  --typeDepth_;
+  --types_.depth;
   if (type && isAt(TokenKind::Less))
     return emitError(getCurrentLocation(), "unexpected text after the type");
   return success(bool(type));

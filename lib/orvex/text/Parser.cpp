@@ -42,12 +42,14 @@ ParseResult TextParser::failOnce(SourceLoc loc, const char* message) {
   return errors_.sawError() ? failure() : emitError(loc, message);
 }
 
-ParseResult TextParser::descend(unsigned& depth, const char* what) {
+ParseResult TextParser::descend(Nesting& nesting, const char* what) {
   // This only guards the stack; the verifier keeps the exact limit. The spare level is for the
   // signature around a type and for the module around a file.
-  if (depth++ <= kMaxNestingDepth) return success();
+  if (nesting.depth == 0) nesting.outermost = what;
+  if (nesting.depth++ <= kMaxNestingDepth) return success();
+  // The innermost may be of another kind, such as the name of a sort in a sort.
   return emitError(getCurrentLocation())
-         << what << " are nested deeper than " << kMaxNestingDepth << " levels";
+         << nesting.outermost << " are nested deeper than " << kMaxNestingDepth << " levels";
 }
 
 std::optional<size_t> TextParser::consumeKeyword(ArrayRef<StringRef> allowed) {

@@ -83,8 +83,13 @@ class TextParser final : public OpAsmParser {
 
   /// Fails, with `message` at `loc` unless an error has been reported already.
   ParseResult failOnce(SourceLoc loc, const char* message);
-  /// Counts one more level of `what` in `depth`; the caller counts it off again.
-  ParseResult descend(unsigned& depth, const char* what);
+  /// How deep the constructs of one count are, and what the outermost of them is.
+  struct Nesting {
+    unsigned depth = 0;
+    const char* outermost = "";
+  };
+  /// Counts one more level of `what`; the caller counts it off again.
+  ParseResult descend(Nesting& nesting, const char* what);
   ParseResult parseString(std::string& bytes);
   /// Reads `!name.` or `#name.`.
   Dialect* parseDialectPrefix();
@@ -123,8 +128,8 @@ class TextParser final : public OpAsmParser {
   Lexer lexer_;
   std::vector<std::string>* completions_;
 
-  unsigned typeDepth_ = 0;  // Of attributes too.
-  unsigned regionDepth_ = 0;
+  Nesting types_;  // Of attributes too, as the two hold each other.
+  Nesting regions_;
   dorun::IndexMap<StringRef, Type> typesBySpelling_;
   dorun::IndexMap<StringRef, Definition, NameHash> values_;  // Those in scope, innermost last.
   SmallVector<BlockUse> blockUses_;                          // Likewise.

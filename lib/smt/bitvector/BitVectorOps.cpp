@@ -32,6 +32,7 @@ LogicalResult BVConstantOp::inferReturnTypes(OrvexContext*, std::optional<Locati
 }
 
 void BVConstantOp::getAsmResultNames(OpAsmSetValueNameFn setName) const {
+  if (!getValue()) return;
   SmallVector<char, 128> buffer;
   dorun::raw_svector_ostream name(buffer);
   const APInt& value = getValue().getValue();
@@ -143,8 +144,8 @@ void RepeatOp::buildCustom(OpBuilder& builder, OperationState& state, unsigned c
 }
 
 uint64_t RepeatOp::getCount() const {
-  uint64_t inputWidth = widthOf(getInput().getType());
-  return inputWidth ? widthOf(getType()) / inputWidth : 0;
+  uint64_t inputWidth = widthOf(detail::typeOf(getOperands(), 0));
+  return inputWidth ? widthOf(detail::typeOf(getResults(), 0)) / inputWidth : 0;
 }
 
 LogicalResult RepeatOp::verify() const {

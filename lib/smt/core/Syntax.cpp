@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "smt/detail/OperandNames.h"
+
 namespace orvex::smt::detail {
 
 ParseResult parseOperandsAndAttrs(OpAsmParser& parser, OperationState& state, unsigned count,
@@ -38,12 +40,12 @@ ParseResult parseTyped(OpAsmParser& parser, OperationState& state, unsigned coun
 
 void printWithOperandType(OpAsmPrinter& printer, Operation* op) {
   printOperandsAndAttrs(printer, op);
-  printer << " : " << (op->getNumOperands() ? op->getOperand(0).getType() : Type());
+  printer << " : " << typeOf(op->getOperands(), 0);
 }
 
 void printWithResultType(OpAsmPrinter& printer, Operation* op) {
   printOperandsAndAttrs(printer, op);
-  printer << " : " << (op->getNumResults() ? op->getResult(0).getType() : Type());
+  printer << " : " << typeOf(op->getResults(), 0);
 }
 
 static ParseResult parseChecked(OpAsmParser& parser, OperationState& state,

@@ -18,10 +18,11 @@ ParseResult parseAccess(OpAsmParser& parser, OperationState& state, bool isStore
 }
 
 void printAccess(OpAsmPrinter& printer, Operation* op) {
-  printer << ' ' << op->getOperand(0) << '[' << op->getOperand(1) << ']';
-  for (Value element : op->getOperands().subspan(2)) printer << ", " << element;
+  ValueRange operands = op->getOperands();
+  printer << ' ' << detail::valueAt(operands, 0) << '[' << detail::valueAt(operands, 1) << ']';
+  for (size_t i = 2; i < operands.size(); ++i) printer << ", " << operands[i];
   detail::printAttrs(printer, op);
-  printer << " : " << op->getOperand(0).getType();
+  printer << " : " << detail::typeOf(operands, 0);
 }
 
 LogicalResult verifyAccess(Operation* op, Type elementType) {

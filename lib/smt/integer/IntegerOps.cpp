@@ -3,6 +3,7 @@
 namespace orvex::smt {
 
 void IntConstantOp::getAsmResultNames(OpAsmSetValueNameFn setName) const {
+  if (!getProperties().value) return;
   SmallVector<char, 32> buffer;
   dorun::raw_svector_ostream name(buffer);
   getProperties().value.getValue().print(name << 'c', /*isSigned=*/true);
@@ -23,7 +24,7 @@ ParseResult IntConstantOp::parse(OpAsmParser& parser, OperationState& state) {
 }
 
 void IntConstantOp::print(OpAsmPrinter& printer) const {
-  getValue().print(printer.getStream() << ' ', /*isSigned=*/true);
+  if (getProperties().value) getValue().print(printer.getStream() << ' ', /*isSigned=*/true);
   detail::printAttrs(printer, *this);
 }
 
@@ -49,7 +50,7 @@ ParseResult BV2IntOp::parse(OpAsmParser& parser, OperationState& state) {
 
 void BV2IntOp::print(OpAsmPrinter& printer) const {
   detail::printAttrs(printer << ' ' << getInput() << (getIsSigned() ? " signed" : ""), *this);
-  printer << " : " << getInput().getType();
+  printer << " : " << detail::typeOf(getOperands(), 0);
 }
 
 // %i {attrs} : type

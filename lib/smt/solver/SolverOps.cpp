@@ -54,7 +54,7 @@ ParseResult SolverOp::parse(OpAsmParser& parser, OperationState& state) {
 void SolverOp::print(OpAsmPrinter& printer) const {
   detail::printAttrs(printer << '(' << getInputs() << ')', *this);
   (printer << " : ").printFunctionalType(getInputs().getTypes(), getResults().getTypes());
-  detail::printYieldingRegion(printer << ' ', getBodyRegion());
+  if (getOperation()->getNumRegions()) detail::printYieldingRegion(printer << ' ', getBodyRegion());
 }
 
 LogicalResult SolverOp::verifyRegions() const {
@@ -81,8 +81,9 @@ ParseResult CheckOp::parse(OpAsmParser& parser, OperationState& state) {
 
 void CheckOp::print(OpAsmPrinter& printer) const {
   detail::printAttrs(printer, *this);
-  for (unsigned i = 0; i < std::size(kAnswers); ++i)
-    detail::printYieldingRegion(printer << ' ' << kAnswers[i] << ' ', getOperation()->getRegion(i));
+  MutableArrayRef<Region> regions = getOperation()->getRegions();
+  for (size_t i = 0; i < std::min(regions.size(), std::size(kAnswers)); ++i)
+    detail::printYieldingRegion(printer << ' ' << kAnswers[i] << ' ', regions[i]);
   if (!getResults().empty()) printer << " -> " << getResults().getTypes();
 }
 

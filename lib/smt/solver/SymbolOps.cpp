@@ -7,7 +7,7 @@ void DeclareFunOp::setNamePrefix(std::optional<StringRef> prefix) const {
 }
 
 void DeclareFunOp::getEffects(SmallVectorImpl<MemoryEffects::EffectInstance>& effects) const {
-  effects.emplace_back(MemoryEffects::Allocate::get(), getResult());
+  effects.emplace_back(MemoryEffects::Allocate::get(), detail::valueAt(getResults(), 0));
 }
 
 void DeclareFunOp::getAsmResultNames(OpAsmSetValueNameFn setName) const {
@@ -24,7 +24,7 @@ ParseResult DeclareFunOp::parse(OpAsmParser& parser, OperationState& state) {
 
 void DeclareFunOp::print(OpAsmPrinter& printer) const {
   detail::printLiteralAndAttrs(printer, *this, getProperties().namePrefix);
-  printer << " : " << getType();
+  printer << " : " << detail::typeOf(getResults(), 0);
 }
 
 Type ApplyFuncOp::inferResultType(ValueRange operands) {
@@ -56,7 +56,7 @@ ParseResult ApplyFuncOp::parse(OpAsmParser& parser, OperationState& state) {
 void ApplyFuncOp::print(OpAsmPrinter& printer) const {
   printer << ' ' << getFunc() << '(' << getArgs() << ')';
   detail::printAttrs(printer, *this);
-  printer << " : " << getFunc().getType();
+  printer << " : " << detail::typeOf(getOperands(), 0);
 }
 
 }  // namespace orvex::smt
