@@ -1,5 +1,10 @@
 // A small host: reads a problem as text or bytecode, verifies it and writes it out again.
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -67,11 +72,35 @@ LogicalResult readFile(const char* path, SmallVectorImpl<char>& bytes) {
   return result;
 }
 
+/// The bytes of a regular file, mapped rather than copied: a copy costs a twentieth of reading a
+/// large problem. Null if the file cannot be mapped, as standard input (a null `path`) cannot.
+struct MappedFile {
+  explicit MappedFile(const char* path) {
+    int file = path ? open(path, O_RDONLY) : -1;
+    struct stat status;
+    if (file < 0) return;
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+      void* start = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, file, 0);
+      if (start != MAP_FAILED) bytes = {static_cast<const char*>(start), size_t(status.st_size)};
+    }
+    close(file);
+  }
+  ~MappedFile() {
+    if (bytes.data()) munmap(const_cast<char*>(bytes.data()), bytes.size());
+  }
+
+  StringRef bytes;
+};
+
 OwningOpRef<ModuleOp> readModule(const char* path, OrvexContext* context) {
   bool isStdin = StringRef(path) == "-";
+  MappedFile mapped(isStdin ? nullptr : path);
+  StringRef bytes = mapped.bytes;
   SmallVector<char> buffer;
-  if (failed(readFile(isStdin ? nullptr : path, buffer))) return {};
-  StringRef bytes(buffer.data(), buffer.size());
+  if (!bytes.data()) {
+    if (failed(readFile(isStdin ? nullptr : path, buffer))) return {};
+    bytes = {buffer.data(), buffer.size()};
+  }
   return (isBytecode(bytes) ? readBytecode : parseSource)(bytes, context,
                                                           isStdin ? "<stdin>" : path);
 }
