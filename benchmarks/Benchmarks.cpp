@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#ifdef ORVEX_BENCHMARK_Z3
+#include <z3.h>
+#endif
 
 #include "HeapMeter.h"
 #include "smt/SMT.h"
@@ -12,7 +15,16 @@ using namespace orvex::smt;
 
 namespace {
 
-/// A module of bit-vector terms, each over the last one and another recent one.
+/// `count` terms, each over the last one and another recent one; the first is `first`.
+template <class Term>
+void buildTerms(size_t count, Term first, auto makeTerm) {
+  std::vector<Term> recent(64, first);
+  std::mt19937 random(1);
+  for (size_t i = 1; i < count; ++i)
+    recent[i % 64] = makeTerm(i, recent[(i - 1) % 64], recent[random() % 64]);
+}
+
+/// A module of bit-vector terms.
 struct Problem {
   Problem() { context.getOrLoadDialect<SMTDialect>(); }
 
@@ -21,10 +33,8 @@ struct Problem {
     ImplicitLocOpBuilder b(Location::getUnknown(&context), &context);
     module = ModuleOp::create(b.getLoc());
     b.setInsertionPointToEnd(module->getBody());
-    std::vector<Value> recent(64, DeclareFunOp::create(b, b.getType<BitVectorType>(32)));
-    std::mt19937 random(1);
-    for (size_t i = 1; i < count; ++i)
-      recent[i % 64] = makeTerm(b, i, recent[(i - 1) % 64], recent[random() % 64]);
+    buildTerms(count, Value(DeclareFunOp::create(b, b.getType<BitVectorType>(32))),
+               [&](size_t i, Value last, Value recent) { return makeTerm(b, i, last, recent); });
   }
 
   void buildMixed(size_t count) {
@@ -111,6 +121,27 @@ void allSizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(build)->Apply(allSizes);
+#ifdef ORVEX_BENCHMARK_Z3
+/// The terms of `build` made through z3's C API, each round in a new context.
+void buildInZ3(benchmark::State& state) {
+  Z3_context z3 = nullptr;
+  auto renew = [&] {
+    if (z3) Z3_del_context(z3);
+    Z3_config config = Z3_mk_config();
+    z3 = Z3_mk_context(config);
+    Z3_del_config(config);
+  };
+  renew();
+  auto add = [&](size_t, Z3_ast last, Z3_ast recent) { return Z3_mk_bvadd(z3, last, recent); };
+  measure(
+      state,
+      [&] { buildTerms(state.range(), Z3_mk_fresh_const(z3, "x", Z3_mk_bv_sort(z3, 32)), add); },
+      renew);
+  state.counters.erase("bytes/op");  // z3 has an allocator of its own.
+  Z3_del_context(z3);
+}
+BENCHMARK(buildInZ3)->Name("build/z3")->Apply(allSizes);
+#endif
 BENCHMARK(verifyModule)->Name("verify")->Apply(allSizes);
 BENCHMARK_CAPTURE(write, text, writeText)->Apply(allSizes);
 BENCHMARK_CAPTURE(write, bytecode, writeBytes)->Apply(allSizes);

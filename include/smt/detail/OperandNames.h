@@ -13,10 +13,7 @@ inline Value valueAt(ValueRange values, size_t index) {
   return index < values.size() ? values[index] : Value();
 }
 /// Its type, or null.
-inline Type typeOf(ValueRange values, size_t index) {
-  Value value = valueAt(values, index);
-  return value ? value.getType() : Type();
-}
+inline Type typeOf(ValueRange values, size_t index) { return valueAt(values, index).getType(); }
 
 /// The base of the names, and all that an operation without operands has. An operand that is not
 /// there is null, and a group of them empty, so that an operation that does not verify can still be
