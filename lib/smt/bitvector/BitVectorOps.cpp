@@ -144,7 +144,7 @@ void RepeatOp::buildCustom(OpBuilder& builder, OperationState& state, unsigned c
 }
 
 uint64_t RepeatOp::getCount() const {
-  uint64_t inputWidth = widthOf(detail::typeOf(getOperands(), 0));
+  uint64_t inputWidth = widthOf(getInput().getType());
   return inputWidth ? widthOf(detail::typeOf(getResults(), 0)) / inputWidth : 0;
 }
 

@@ -50,7 +50,7 @@ ParseResult BV2IntOp::parse(OpAsmParser& parser, OperationState& state) {
 
 void BV2IntOp::print(OpAsmPrinter& printer) const {
   detail::printAttrs(printer << ' ' << getInput() << (getIsSigned() ? " signed" : ""), *this);
-  printer << " : " << detail::typeOf(getOperands(), 0);
+  printer << " : " << getInput().getType();
 }
 
 // %i {attrs} : type

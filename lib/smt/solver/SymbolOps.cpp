@@ -56,7 +56,7 @@ ParseResult ApplyFuncOp::parse(OpAsmParser& parser, OperationState& state) {
 void ApplyFuncOp::print(OpAsmPrinter& printer) const {
   printer << ' ' << getFunc() << '(' << getArgs() << ')';
   detail::printAttrs(printer, *this);
-  printer << " : " << detail::typeOf(getOperands(), 0);
+  printer << " : " << getFunc().getType();
 }
 
 }  // namespace orvex::smt
